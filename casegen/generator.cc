@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "casegen/random_draws.h"
 #include "common/case_path.h"
+#include "common/platform.h"
 
 namespace casegen {
 
@@ -18,10 +18,6 @@ constexpr int kMaxRecords = 20;
 constexpr int kMinValue = 1;
 constexpr int kMaxValue = 1000000;
 
-common::Problem failure(const std::string& path, const char* what) {
-  return {path, 0, std::string(what) + ": " + std::strerror(errno)};
-}
-
 // Appends `value` in plain decimal; to_chars never uses a locale.
 void appendNumber(std::string& line, int value) {
   char digits[16];
@@ -29,31 +25,25 @@ void appendNumber(std::string& line, int value) {
   line.append(digits, result.ptr);
 }
 
-bool writeLine(const std::string& line) {
-  return std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+bool writeLine(std::FILE* out, const std::string& line) {
+  return std::fwrite(line.data(), 1, line.size(), out) == line.size();
 }
 
 }  // namespace
 
-std::optional<common::Problem> generateCase(int caseNumber) {
-  const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
-  errno = 0;
-  if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
-    return failure(pathone, "cannot open for writing");
-  }
-
-  const int n = random_tests::getRand(kMinRecords, kMaxRecords);
+bool writeInstance(std::FILE* out, Draw draw) {
+  const int n = draw(kMinRecords, kMaxRecords);
   std::string line;
   appendNumber(line, n);
   line += '\n';
   // The count line waits in the buffer for the first record's flush.
-  if (!writeLine(line)) return failure(pathone, "cannot write");
+  if (!writeLine(out, line)) return false;
 
   for (int row = 0; row < n; ++row) {
     // All three values are drawn before any of the line is written.
-    const int a = random_tests::getRand(kMinValue, kMaxValue);
-    const int b = random_tests::getRand(kMinValue, kMaxValue);
-    const int c = random_tests::getRand(kMinValue, kMaxValue);
+    const int a = draw(kMinValue, kMaxValue);
+    const int b = draw(kMinValue, kMaxValue);
+    const int c = draw(kMinValue, kMaxValue);
     line.clear();
     appendNumber(line, a);
     line += ' ';
@@ -61,7 +51,21 @@ std::optional<common::Problem> generateCase(int caseNumber) {
     line += ' ';
     appendNumber(line, c);
     line += '\n';
-    if (!writeLine(line) || std::fflush(stdout) != 0) return failure(pathone, "cannot write");
+    if (!writeLine(out, line) || std::fflush(out) != 0) return false;
+  }
+  return true;
+}
+
+std::optional<common::Problem> generateCase(int caseNumber) {
+  const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
+  errno = 0;
+  if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
+    return common::Problem{
+        pathone, 0, "cannot open for writing: " + common::openFailureText(pathone, errno)};
+  }
+  errno = 0;
+  if (!writeInstance(stdout, random_tests::getRand)) {
+    return common::Problem{pathone, 0, std::string("cannot write: ") + std::strerror(errno)};
   }
   return std::nullopt;
 }

@@ -8,16 +8,26 @@
 #ifndef CASEGEN_GENERATOR_H_
 #define CASEGEN_GENERATOR_H_
 
+#include <cstdio>
 #include <optional>
 
 #include "common/problem.h"
 
 namespace casegen {
 
+// A draw of an int from [l, r]; the program's is random_tests::getRand.
+using Draw = int (*)(int l, int r);
+
+// Writes one instance to `out`, its numbers drawn with `draw` in the order
+// they are written: the count, then each record's values left to right, all
+// three before its line. Each record line is flushed. Returns false, with
+// errno set, if a write fails.
+// REQUIRES: `out` is open for writing.
+bool writeInstance(std::FILE* out, Draw draw);
+
 // Reopens standard output onto the case's input file (created or truncated)
-// and writes a fresh random instance to it, flushing each record line.
-// Returns the problem that stopped the case, if any; the caller goes on with
-// the next case either way.
+// and writes a fresh random instance to it. Returns the problem that stopped
+// the case, if any; the caller goes on with the next case either way.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
 std::optional<common::Problem> generateCase(int caseNumber);
 

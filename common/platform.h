@@ -1,6 +1,7 @@
 // The one place that knows the platform the programs run on: the directory
-// separator of the case paths, the file descriptor behind a stream, and the
-// Windows console.
+// separator of the case paths, text mode's Ctrl-Z, the file descriptor behind
+// a stream, the words for a file that cannot be opened, and the Windows
+// console.
 //
 // On Windows the natural way to run a program is to double-click it in
 // Explorer, which gives it a console window of its own that closes the moment
@@ -12,14 +13,18 @@
 #define COMMON_PLATFORM_H_
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace common {
 
 #ifdef _WIN32
 inline constexpr char kDirSeparator = '\\';
+// Text mode on Windows ends a file at a Ctrl-Z byte (0x1A).
+inline constexpr bool kCtrlZEndsText = true;
 #else
 inline constexpr char kDirSeparator = '/';
+inline constexpr bool kCtrlZEndsText = false;
 #endif
 
 // Hands `bytes` to the operating system at once, through the file descriptor
@@ -30,6 +35,15 @@ inline constexpr char kDirSeparator = '/';
 // bytes could not all be written.
 // REQUIRES: `stream`'s own buffer holds nothing.
 bool writeNow(std::FILE* stream, std::string_view bytes);
+
+// Why `path` could not be opened, in words that say what to do: the system's
+// text for `error` (an errno value), except on Windows for a file that
+// another program holds open (Excel does, for every file it shows), or one
+// marked read-only, which the C library reports with the same errno as a
+// folder the user may not write to.
+// REQUIRES: called straight after the failed open, before any other call
+// that may fail.
+std::string openFailureText(const std::string& path, int error);
 
 // How long a run kept open waits for Enter. An unattended run that got a
 // console of its own (a scheduled task) still ends by itself.

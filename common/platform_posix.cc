@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "common/platform.h"
 
@@ -25,6 +26,8 @@ bool writeNow(std::FILE* stream, std::string_view bytes) {
   }
   return true;
 }
+
+std::string openFailureText(const std::string&, int error) { return std::strerror(error); }
 
 // A terminal outlives the programs run in it, so nothing is lost at exit.
 void keepReportsOnScreen(std::string_view, bool) {}

@@ -1,5 +1,6 @@
-// The Windows console and the C runtime's descriptors: the only code of the
-// programs beyond the standard library on Windows.
+// The Windows console, the C runtime's descriptors and the system's error
+// codes: the only code of the programs beyond the standard library on
+// Windows.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>
@@ -9,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/platform.h"
@@ -79,6 +82,23 @@ bool writeNow(std::FILE* stream, std::string_view bytes) {
     bytes.remove_prefix(std::min(static_cast<std::size_t>(written), bytes.size()));
   }
   return true;
+}
+
+std::string openFailureText(const std::string& path, int error) {
+  // The C library maps many system errors onto one errno; it keeps the
+  // system's own beside it.
+  const unsigned long system = _doserrno;
+  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) {
+    return "the file is open in another program; close it there and run again";
+  }
+  if (system == ERROR_ACCESS_DENIED) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      return "the file is read-only; clear Read-only in its Properties and run again";
+    }
+  }
+  return std::strerror(error);
 }
 
 void keepReportsOnScreen(std::string_view program, bool reported) {

@@ -5,6 +5,7 @@
 #ifndef COMMON_PROBLEM_H_
 #define COMMON_PROBLEM_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ enum ExitStatus : int {
 
 struct Problem {
   std::string path;  // the case path, as the platform writes it
-  long line = 0;     // 1-based line in `path`; 0 when the problem has no line
+  std::int64_t line = 0;  // 1-based line in `path`; 0 when the problem has no line
   std::string message;
 };
 

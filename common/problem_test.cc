@@ -17,8 +17,12 @@ TEST(ProblemTest, FormatsWithAndWithoutLine) {
 TEST(ProblemTest, QuotesCaseTextSafely) {
   EXPECT_EQ(quoteForMessage("R3G"), "\"R3G\"");
   EXPECT_EQ(quoteForMessage(std::string("a\x01\"\xff", 4)), "\"a\\x01\\x22\\xFF\"");
-  // A huge token does not flood the terminal.
+  // DEL is a control byte too, and the bytes either side of the printable ones.
+  EXPECT_EQ(quoteForMessage("\x1F \x7E\x7F"), "\"\\x1F ~\\x7F\"");
+  // A huge token does not flood the terminal; 40 bytes are shown whole.
   EXPECT_EQ(quoteForMessage(std::string(1000, 'R')), "\"" + std::string(40, 'R') + "...\"");
+  EXPECT_EQ(quoteForMessage(std::string(41, 'R')), "\"" + std::string(40, 'R') + "...\"");
+  EXPECT_EQ(quoteForMessage(std::string(40, 'R')), "\"" + std::string(40, 'R') + "\"");
 }
 
 }  // namespace

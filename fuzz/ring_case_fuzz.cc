@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* out = open_memstream(&outBuffer, &outSize);
   if (in == nullptr || out == nullptr) std::abort();
   int problems = 0;
-  ringscore::scoreRingCase(in, out, "in", "out",
+  ringscore::TokenReader reader(ringscore::TokenReader::fileSource(in));
+  ringscore::scoreRingCase(reader, out, "in", "out",
                            [&problems](const common::Problem&) { ++problems; });
   std::fclose(in);
   std::fclose(out);

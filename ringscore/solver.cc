@@ -8,7 +8,6 @@
 #include "common/case_path.h"
 #include "common/platform.h"
 #include "ringscore/count_points.h"
-#include "ringscore/token_reader.h"
 
 namespace ringscore {
 
@@ -19,8 +18,12 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-common::Problem failure(const std::string& path, const char* what, int error) {
-  return {path, 0, std::string(what) + ": " + std::strerror(error)};
+common::Problem failure(const std::string& path, const char* what, const std::string& why) {
+  return {path, 0, std::string(what) + ": " + why};
+}
+
+common::Problem readFailure(const std::string& path, int error) {
+  return failure(path, "cannot read", std::strerror(error));
 }
 
 // Every score line reaches the operating system before the next ring string
@@ -32,12 +35,15 @@ bool writeScore(std::FILE* out, int finres) {
   return common::writeNow(out, std::string_view(line, static_cast<std::size_t>(end - line)));
 }
 
-// Parses the count token. Returns false, after reporting, when it is no
+// Parses the count token as stream extraction reads a decimal int: an
+// optional sign, then digits. Returns false, after reporting, when it is no
 // count a case can have.
-bool parseCount(std::string_view token, const std::string& path, long line, int& t,
+bool parseCount(std::string_view token, const std::string& path, std::int64_t line, int& t,
                 const Report& report) {
-  const char* end = token.data() + token.size();
-  const auto [ptr, ec] = std::from_chars(token.data(), end, t);
+  std::string_view digits = token;
+  if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+  const char* end = digits.data() + digits.size();
+  const auto [ptr, ec] = std::from_chars(digits.data(), end, t);
   const char* fault = nullptr;
   if (ec == std::errc::result_out_of_range) {
     fault = "is outside the int range";
@@ -51,11 +57,17 @@ bool parseCount(std::string_view token, const std::string& path, long line, int&
   return false;
 }
 
+common::Problem tooLong(const std::string& path, std::int64_t line, const char* what,
+                        std::string_view start, std::size_t maxToken) {
+  return {path, line,
+          std::string(what) + " " + common::quoteForMessage(start) + " is longer than " +
+              std::to_string(maxToken) + " bytes, too long to hold; the rest of the file is skipped"};
+}
+
 }  // namespace
 
-void scoreRingCase(std::FILE* in, std::FILE* out, const std::string& inPath,
+void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report) {
-  TokenReader reader(in);
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom)) {
     report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
     return;
@@ -66,21 +78,36 @@ void scoreRingCase(std::FILE* in, std::FILE* out, const std::string& inPath,
             "starts with a UTF-8 byte-order mark; scored without it, but save the file as "
             "UTF-8 without a byte-order mark"});
   }
-  std::string_view a;
-  long line = 0;
-  if (!reader.next(a, line)) {
-    if (reader.readError() != 0) {
-      report(failure(inPath, "cannot read", reader.readError()));
-    } else {
-      report({inPath, 0, "the count of ring strings is missing"});
+  // Told once the reader has stopped, wherever the case ends.
+  const auto reportCtrlZ = [&] {
+    if (reader.ctrlZLine() != 0) {
+      report({inPath, reader.ctrlZLine(),
+              "a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of the file is not "
+              "read"});
     }
-    return;
-  }
+  };
+  std::string_view a;
+  std::int64_t line = 0;
   int t = 0;
-  if (!parseCount(a, inPath, line, t, report)) return;
+  switch (reader.next(a, line)) {
+    case TokenReader::Next::kToken:
+      if (!parseCount(a, inPath, line, t, report)) return;
+      break;
+    case TokenReader::Next::kEnd:
+      reportCtrlZ();
+      report({inPath, 0, "the count of ring strings is missing"});
+      return;
+    case TokenReader::Next::kTooLong:
+      report(tooLong(inPath, line, "count", a, reader.maxToken()));
+      return;
+    case TokenReader::Next::kReadError:
+      report(readFailure(inPath, reader.readError()));
+      return;
+  }
 
   int found = 0;
-  for (; found < t && reader.next(a, line); ++found) {
+  TokenReader::Next got = TokenReader::Next::kToken;
+  for (; found < t && (got = reader.next(a, line)) == TokenReader::Next::kToken; ++found) {
     const std::string fault = ringStringFault(a);
     if (!fault.empty()) {
       report({inPath, line, "ring string " + common::quoteForMessage(a) + " " + fault});
@@ -88,16 +115,21 @@ void scoreRingCase(std::FILE* in, std::FILE* out, const std::string& inPath,
     const int finres = countPoints(std::string(a));
     errno = 0;
     if (!writeScore(out, finres)) {
-      report(failure(outPath, "cannot write", errno));
+      report(failure(outPath, "cannot write", std::strerror(errno)));
       return;
     }
   }
-  if (found == t) return;
+  reportCtrlZ();
+  // A read can fail after the last ring string was read whole, in the block
+  // that held it: the file was still not read as it is.
   if (reader.readError() != 0) {
-    report(failure(inPath, "cannot read", reader.readError()));
-  } else {
+    report(readFailure(inPath, reader.readError()));
+  } else if (got == TokenReader::Next::kTooLong) {
+    report(tooLong(inPath, line, "ring string", a, reader.maxToken()));
+  } else if (found < t) {
     report({inPath, 0,
-            "expected " + std::to_string(t) + " ring strings, found " + std::to_string(found)});
+            "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
+                ", found " + std::to_string(found)});
   }
 }
 
@@ -107,15 +139,17 @@ void scoreCase(int caseNumber, const Report& report) {
   // The score file is opened first, so an old one never outlives its case.
   errno = 0;
   if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
-    report(failure(pathone, "cannot open for writing", errno));
+    report(failure(pathone, "cannot open for writing", common::openFailureText(pathone, errno)));
     return;
   }
+  // In binary: the reader does text mode's work itself (see TokenReader).
   errno = 0;
-  if (std::freopen(pathon.c_str(), "r", stdin) == nullptr) {
-    report(failure(pathon, "cannot open for reading", errno));
+  if (std::freopen(pathon.c_str(), "rb", stdin) == nullptr) {
+    report(failure(pathon, "cannot open for reading", common::openFailureText(pathon, errno)));
     return;
   }
-  scoreRingCase(stdin, stdout, pathon, pathone, report);
+  TokenReader reader(TokenReader::fileSource(stdin));
+  scoreRingCase(reader, stdout, pathon, pathone, report);
 }
 
 }  // namespace ringscore

@@ -8,9 +8,11 @@
 // Out-of-format input is reported, never scored silently: a bad count leaves
 // the score file empty; a ring string with a stray pair is reported and still
 // scored, so the score lines stay aligned with the ring strings; a file that
-// ends early keeps the scores of the strings it held. A file that starts with
-// a UTF-8 byte-order mark is reported and scored without the mark; a UTF-16
-// file is reported and not scored.
+// ends early, fails to read or holds a ring string too long to hold keeps the
+// scores written before. A file that starts with a UTF-8 byte-order mark is
+// reported and scored without the mark; a UTF-16 file is reported and not
+// scored. Where Ctrl-Z ends text (Windows), a Ctrl-Z that hides the rest of
+// the file is reported at its line.
 #ifndef RINGSCORE_SOLVER_H_
 #define RINGSCORE_SOLVER_H_
 
@@ -19,16 +21,19 @@
 #include <string>
 
 #include "common/problem.h"
+#include "ringscore/token_reader.h"
 
 namespace ringscore {
 
 using Report = std::function<void(const common::Problem&)>;
 
-// Scores the ring-case file read from `in` onto `out`, one flushed line per
-// ring string, and passes each problem found to `report`. The paths only name
-// the files in the problems.
-// REQUIRES: `in` is open for reading and `out` for writing.
-void scoreRingCase(std::FILE* in, std::FILE* out, const std::string& inPath,
+// Scores the ring-case file that `reader` reads onto `out`, one line per
+// ring string, each handed to the system before the next string is scored,
+// and passes each problem found to `report`. The paths only name the files
+// in the problems.
+// REQUIRES: `reader` is fresh, and `out` is open for writing with nothing in
+// its buffer.
+void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report);
 
 // Reopens standard output onto the case's score file (created or truncated),

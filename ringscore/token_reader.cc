@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace ringscore {
 
@@ -22,25 +23,54 @@ constexpr SpaceTable kSpaces;
 
 bool isSpace(char c) { return kSpaces.space[static_cast<unsigned char>(c)]; }
 
+constexpr char kCtrlZ = '\x1A';
+
 }  // namespace
+
+TokenReader::Source TokenReader::fileSource(std::FILE* in) {
+  return [in](char* into, std::size_t size, int& error) {
+    errno = 0;
+    const std::size_t got = std::fread(into, 1, size, in);
+    if (got < size && std::ferror(in)) error = errno != 0 ? errno : EIO;
+    return got;
+  };
+}
 
 // Two bytes more than a block: the space that ends every scan, and a NUL
 // that makes the block a C string for strcspn.
-TokenReader::TokenReader(std::FILE* in, std::size_t blockSize) : in_(in), block_(blockSize + 2) {}
+TokenReader::TokenReader(Source source, const Options& options)
+    : source_(std::move(source)), options_(options), block_(options.blockSize + 2) {}
 
 bool TokenReader::refill() {
   if (done_) return false;
-  errno = 0;
   const std::size_t blockSize = block_.size() - 2;
-  end_ = std::fread(block_.data(), 1, blockSize, in_);
-  block_[end_] = ' ';
-  block_[end_ + 1] = '\0';
+  int error = 0;
+  end_ = source_(block_.data(), blockSize, error);
   pos_ = 0;
   if (end_ < blockSize) {
     done_ = true;
-    if (std::ferror(in_)) readError_ = errno != 0 ? errno : EIO;
+    readError_ = error;
   }
+  if (options_.ctrlZEndsInput) cutAtCtrlZ();
+  block_[end_] = ' ';
+  block_[end_ + 1] = '\0';
   return end_ > 0;
+}
+
+void TokenReader::cutAtCtrlZ() {
+  const void* found = std::memchr(block_.data(), kCtrlZ, end_);
+  if (found == nullptr) return;
+  const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - block_.data());
+  bool more = at + 1 < end_;
+  if (!more && !done_) {  // the Ctrl-Z ends a full block: is there more?
+    char next = 0;
+    int ignored = 0;
+    more = source_(&next, 1, ignored) > 0;
+  }
+  end_ = at;
+  done_ = true;
+  readError_ = 0;  // what failed lay behind the Ctrl-Z, which text mode never reads
+  ctrlZCut_ = more;
 }
 
 bool TokenReader::skipPrefix(std::string_view prefix) {
@@ -62,12 +92,26 @@ std::size_t TokenReader::tokenEnd(std::size_t pos) const {
   }
 }
 
-bool TokenReader::next(std::string_view& token, long& line) {
+void TokenReader::giveUp() {
+  done_ = true;
+  pos_ = end_;
+  ctrlZCut_ = false;
+}
+
+void TokenReader::reachedEnd() {
+  if (ctrlZCut_ && !ctrlZMet_) {
+    ctrlZMet_ = true;
+    ctrlZLine_ = line_;
+  }
+}
+
+TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line) {
+  token = {};
   for (;;) {  // skip whitespace
     if (pos_ == end_ && !refill()) {
-      token = {};
       line = line_;
-      return false;
+      reachedEnd();
+      return readError_ != 0 ? Next::kReadError : Next::kEnd;
     }
     const char c = block_[pos_];
     if (!isSpace(c)) break;
@@ -77,20 +121,35 @@ bool TokenReader::next(std::string_view& token, long& line) {
   line = line_;
   const std::size_t start = pos_;
   pos_ = tokenEnd(pos_);
+  if (pos_ - start > options_.maxToken) {
+    token = std::string_view(block_.data() + start, options_.maxToken);
+    giveUp();
+    return Next::kTooLong;
+  }
   if (pos_ < end_) {  // nearly always: the token lies within the block
     token = std::string_view(block_.data() + start, pos_ - start);
-    return true;
+    return Next::kToken;
   }
   // The token reaches the end of the block and may go on in the next ones;
   // the end of the input ends it too.
   carry_.assign(block_.data() + start, pos_ - start);
   while (refill()) {
     pos_ = tokenEnd(0);
+    if (carry_.size() + pos_ > options_.maxToken) {
+      carry_.append(block_.data(), options_.maxToken - carry_.size());
+      token = carry_;
+      giveUp();
+      return Next::kTooLong;
+    }
     carry_.append(block_.data(), pos_);
     if (pos_ < end_) break;
   }
+  if (pos_ == end_) {
+    reachedEnd();
+    if (readError_ != 0) return Next::kReadError;  // the token may have gone on
+  }
   token = carry_;
-  return true;
+  return Next::kToken;
 }
 
 }  // namespace ringscore

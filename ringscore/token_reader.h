@@ -1,23 +1,55 @@
 // Reads the whitespace-separated tokens of one file in large blocks, and knows
 // the line that each token starts on. What it has read ahead dies with it, so
 // a reader for each case file keeps the cases apart.
+//
+// It takes the file's bytes as they are on disk and does the two things text
+// mode would: a CR is whitespace like any other, and where Ctrl-Z ends text
+// (Windows) a Ctrl-Z byte ends the input. Doing that here, rather than
+// leaving it to the C library, lets it tell when a Ctrl-Z hid the rest of a
+// file. It never holds more than one block and one token of at most
+// `maxToken` bytes, however large the file.
 #ifndef RINGSCORE_TOKEN_READER_H_
 #define RINGSCORE_TOKEN_READER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/platform.h"
 
 namespace ringscore {
 
 class TokenReader {
  public:
-  static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
+  // Where the bytes come from. Fills `into` with up to `size` bytes and
+  // returns how many it gave; fewer than `size` only at the end of the input
+  // or on a read error, which it tells by setting `error` to an errno value.
+  using Source = std::function<std::size_t(char* into, std::size_t size, int& error)>;
 
-  // REQUIRES: `in` is open for reading and outlives the reader; blockSize > 0.
-  explicit TokenReader(std::FILE* in, std::size_t blockSize = kDefaultBlockSize);
+  // A source that reads `in` with fread.
+  // REQUIRES: `in` is open for reading, in binary, and outlives the source.
+  static Source fileSource(std::FILE* in);
+
+  struct Options {
+    std::size_t blockSize = 64 * 1024;
+    std::size_t maxToken = 16 * 1024 * 1024;   // a longer token is not held
+    bool ctrlZEndsInput = common::kCtrlZEndsText;  // as text mode reads a file
+  };
+
+  enum class Next {
+    kToken,      // `token` views the next token
+    kEnd,        // the input ended (see ctrlZLine())
+    kTooLong,    // the next token is longer than maxToken; `token` views its start
+    kReadError,  // a read failed (see readError()); a token it cut short is dropped
+  };
+
+  // REQUIRES: options.blockSize > 0 and options.maxToken > 0.
+  explicit TokenReader(Source source) : TokenReader(std::move(source), Options{}) {}
+  TokenReader(Source source, const Options& options);
 
   // If the input goes on with `prefix`, skips it and returns true. The bytes
   // skipped belong to no token and to line 1.
@@ -25,30 +57,51 @@ class TokenReader {
   // and `prefix` fit in one block together.
   bool skipPrefix(std::string_view prefix);
 
-  // Reads the next token; `token` views it until the next call. Returns
-  // false at the end of the input or on a read error (see readError()).
-  // `line` is set to the 1-based line the token starts on, or at the end, to
-  // the line the input ended on.
-  bool next(std::string_view& token, long& line);
+  // Reads the next token; `token` views it until the next call. `line` is
+  // set to the 1-based line the token starts on, or at the end, to the line
+  // the input ended on. After anything but kToken the reader gives nothing
+  // more.
+  Next next(std::string_view& token, std::int64_t& line);
 
-  // The errno of the read that failed, or 0 if the input simply ended.
+  std::size_t maxToken() const { return options_.maxToken; }
+
+  // The errno of the read that failed, or 0.
   int readError() const { return readError_; }
+
+  // The line of a Ctrl-Z that ended the input while bytes followed it, once
+  // the reader has got that far; 0 otherwise. A Ctrl-Z that is the input's
+  // last byte hides nothing.
+  std::int64_t ctrlZLine() const { return ctrlZMet_ ? ctrlZLine_ : 0; }
 
  private:
   // Loads the next block. Returns false when there is nothing more to read.
   bool refill();
+  // Reads into the block from `from`, to its end or the input's; returns
+  // how many bytes came.
+  std::size_t readInto(std::size_t from);
+  // Ends the block at a Ctrl-Z in it, if there is one.
+  void cutAtCtrlZ();
   // The position of the first whitespace byte at or after `pos` in the
   // block; the space after the block stops the scan at its end.
   std::size_t tokenEnd(std::size_t pos) const;
+  // Called when the reader has used up the input: a Ctrl-Z cut, if any, has
+  // now been met.
+  void reachedEnd();
+  // Gives nothing more, after a token too long to hold.
+  void giveUp();
 
-  std::FILE* in_;
+  Source source_;
+  Options options_;
   std::vector<char> block_;  // a block, a space and a NUL after it
   std::string carry_;        // a token that spans blocks, put together
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
-  long line_ = 1;
-  bool done_ = false;
+  std::int64_t line_ = 1;
+  bool done_ = false;  // the block holds the last of the input
   int readError_ = 0;
+  bool ctrlZCut_ = false;  // the input ends at a Ctrl-Z that has bytes after it
+  bool ctrlZMet_ = false;
+  std::int64_t ctrlZLine_ = 0;
 };
 
 }  // namespace ringscore

@@ -36,10 +36,10 @@ inline int score(const std::string& rings) {
   return count;
 }
 
-// A count as the solver accepts it: optional '-', then digits, with a value
-// from 0 to INT_MAX.
+// A count as the solver accepts it: an optional '+' or '-', then digits, with
+// a value from 0 to INT_MAX.
 inline std::optional<int> count(const std::string& token) {
-  std::size_t i = token.size() > 0 && token[0] == '-' ? 1 : 0;
+  std::size_t i = token.size() > 0 && (token[0] == '-' || token[0] == '+') ? 1 : 0;
   if (i == token.size()) return std::nullopt;
   long long value = 0;
   for (; i < token.size(); ++i) {

@@ -1,0 +1,88 @@
+#include "ringscore/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "test_support/memory_source.h"
+
+namespace ringscore {
+namespace {
+
+struct Row {
+  std::string name;
+  std::string text;  // the ring-case file
+  bool failAtEnd;    // the read after `text` fails
+  std::string scores;
+  std::vector<std::string> problems;  // as main prints them
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+class ScoreRingCaseTest : public testing::TestWithParam<Row> {};
+
+// Scores the row's file as the reader sees it on Windows, in blocks of a
+// few bytes and at most 8 bytes a token, so that tokens span blocks.
+TEST_P(ScoreRingCaseTest, ScoresAndReports) {
+  const Row& row = GetParam();
+  TokenReader::Options options;
+  options.blockSize = 5;
+  options.maxToken = 8;
+  options.ctrlZEndsInput = true;
+  TokenReader reader(test_support::memorySource(row.text, row.failAtEnd), options);
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::vector<std::string> problems;
+  scoreRingCase(reader, out, "in", "out", [&problems](const common::Problem& problem) {
+    problems.push_back(common::formatProblem("ringscore", problem));
+  });
+  std::rewind(out);
+  std::string scores;
+  for (int c; (c = std::fgetc(out)) != EOF;) scores += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(scores, row.scores);
+  EXPECT_EQ(problems, row.problems);
+}
+
+const std::string kCannotRead = std::string("ringscore: in: cannot read: ") + std::strerror(EIO);
+const std::string kCtrlZ =
+    ": a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of the file is not read";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScoreRingCaseTest,
+    testing::Values(
+        Row{"Clean", "2\nR1G1B1 R2\n", false, "1\n0\n", {}},
+        Row{"CountWithPlus", "+2\nR1G1B1 R2\n", false, "1\n0\n", {}},
+        Row{"CountWithTwoSigns", "+-2\nR1G1B1\n", false, "",
+            {"ringscore: in:1: count \"+-2\" is not a decimal integer"}},
+        Row{"CountOnlyAPlus", "+ R1G1B1\n", false, "",
+            {"ringscore: in:1: count \"+\" is not a decimal integer"}},
+        Row{"OneRingStringMissing", "1\n", false, "",
+            {"ringscore: in: expected 1 ring string, found 0"}},
+        Row{"ReadErrorInTheLastRingString", "2\nR1G1B1\nR2G2", true, "1\n", {kCannotRead}},
+        Row{"ReadErrorAfterTheLastRingString", "2\nR1G1B1\nR2G2B2\n", true, "1\n1\n",
+            {kCannotRead}},
+        Row{"ReadErrorBeforeTheLastRingString", "2\nR1G1B1\n", true, "1\n", {kCannotRead}},
+        Row{"ReadErrorInTheCount", "2", true, "", {kCannotRead}},
+        Row{"RingStringTooLong", "3\nR1G1B1\nR1R1R1R1R1\nR2G2B2\n", false, "1\n",
+            {"ringscore: in:3: ring string \"R1R1R1R1\" is longer than 8 bytes, too long to "
+             "hold; the rest of the file is skipped"}},
+        Row{"CountTooLong", "000000001\nR1G1B1\n", false, "",
+            {"ringscore: in:1: count \"00000000\" is longer than 8 bytes, too long to hold; the "
+             "rest of the file is skipped"}},
+        Row{"CtrlZInTheLastRingString", "1\nR1G1\x1A" "B1\n", false, "0\n",
+            {"ringscore: in:2" + kCtrlZ}},
+        Row{"CtrlZBeforeTheLastRingString", "2\nR1G1B1\n\x1A R2G2B2\n", false, "1\n",
+            {"ringscore: in:3" + kCtrlZ, "ringscore: in: expected 2 ring strings, found 1"}},
+        Row{"CtrlZBeforeTheCount", "\n\x1A" "1 R1\n", false, "",
+            {"ringscore: in:2" + kCtrlZ, "ringscore: in: the count of ring strings is missing"}},
+        Row{"CtrlZAsTheLastByte", "1\nR1G1B1\n\x1A", false, "1\n", {}},
+        Row{"CtrlZAfterTheLastRingString", "1\nR1G1B1\n\x1A" "R2\n", false, "1\n", {}}),
+    [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace ringscore

@@ -1,0 +1,33 @@
+// A reader's source that hands out the bytes of a string, as a file would,
+// and may then fail the way a bad disk or a dropped network share does: for
+// the tests of reading, with no failing device needed.
+#ifndef TEST_SUPPORT_MEMORY_SOURCE_H_
+#define TEST_SUPPORT_MEMORY_SOURCE_H_
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ringscore/token_reader.h"
+
+namespace test_support {
+
+// Gives `bytes`; when they run out, ends the input, or with `failAtEnd`
+// fails the read with EIO instead (the read that returns the last bytes
+// fails too, as fread reports an error after a short read).
+inline ringscore::TokenReader::Source memorySource(std::string bytes, bool failAtEnd = false) {
+  auto rest = std::make_shared<std::string>(std::move(bytes));
+  return [rest, failAtEnd](char* into, std::size_t size, int& error) {
+    const std::size_t given = std::min(size, rest->size());
+    std::memcpy(into, rest->data(), given);
+    rest->erase(0, given);
+    if (given < size && failAtEnd) error = EIO;
+    return given;
+  };
+}
+
+}  // namespace test_support
+
+#endif  // TEST_SUPPORT_MEMORY_SOURCE_H_
