@@ -60,8 +60,8 @@ std::optional<common::Problem> generateCase(int caseNumber) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
   errno = 0;
   if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
-    return common::Problem{
-        pathone, 0, "cannot open for writing: " + common::openFailureText(pathone, errno)};
+    return common::Problem{pathone, 0,
+                           "cannot open for writing: " + common::openFailureText(pathone, errno)};
   }
   errno = 0;
   if (!writeInstance(stdout, random_tests::getRand)) {

@@ -32,8 +32,7 @@ std::string lines(const std::string& line, int count) {
 TEST(WriteInstanceTest, SmallestAndLargestFiles) {
   // Every draw at the bottom of its range, then every one at the top.
   EXPECT_EQ(instance([](int l, int) { return l; }), "1\n1 1 1\n");
-  EXPECT_EQ(instance([](int, int r) { return r; }),
-            "20\n" + lines("1000000 1000000 1000000", 20));
+  EXPECT_EQ(instance([](int, int r) { return r; }), "20\n" + lines("1000000 1000000 1000000", 20));
 }
 
 std::vector<std::pair<int, int>> calls;
@@ -50,8 +49,8 @@ TEST(WriteInstanceTest, WritesEachValueInTheOrderItWasDrawn) {
   lastDrawn = 1;
   EXPECT_EQ(instance(recordingDraw), "2\n3 4 5\n6 7 8\n");
   const std::pair<int, int> value{1, 1000000};
-  EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 20}, value, value, value, value, value,
-                                                     value}));
+  EXPECT_EQ(calls,
+            (std::vector<std::pair<int, int>>{{1, 20}, value, value, value, value, value, value}));
 }
 
 }  // namespace

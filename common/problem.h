@@ -18,7 +18,7 @@ enum ExitStatus : int {
 };
 
 struct Problem {
-  std::string path;  // the case path, as the platform writes it
+  std::string path;       // the case path, as the platform writes it
   std::int64_t line = 0;  // 1-based line in `path`; 0 when the problem has no line
   std::string message;
 };

@@ -45,8 +45,8 @@ TEST_F(RingscoreTest, ScoresACleanSetSilently) {
   std::string allRods = "1\n";
   for (char rod = '0'; rod <= '9'; ++rod) allRods += std::string("B") + rod + "G" + rod + "R" + rod;
   writeCases({{1, "3\nB0R0G0\nR5\nG9B9R9\n"},
-              {2, "0\n"},
-              {3, "4\nR1G1B1 R2G2B2\tR3\nR0G0B0R9G9B9\n"},
+              {2, "0\r\n\x1A"},  // old editors end a file with Ctrl-Z
+              {3, "+4\nR1G1B1 R2G2B2\tR3\nR0G0B0R9G9B9\n"},
               {4, "2\nR5G5Y5\nr5G5B5\nR1G1B1 tokens after the last are never read\n"},
               {5, allRods + "\n"}});
   const RunResult result = run();
@@ -133,7 +133,9 @@ struct BadCase {
   std::string name = "";                 // the row's name, where it is no count
 };
 
-void PrintTo(const BadCase& bad, std::ostream* os) { *os << testing::PrintToString(bad.text); }
+void PrintTo(const BadCase& bad, std::ostream* os) {
+  *os << (bad.name.empty() ? testing::PrintToString(bad.text) : bad.name);
+}
 
 class RingscoreBadCaseTest : public RingscoreTest, public testing::WithParamInterface<BadCase> {};
 
@@ -192,6 +194,40 @@ INSTANTIATE_TEST_SUITE_P(
                 ":2: ring string \"\\xEF\\xBB\\xBFR0G0B0\" has an odd length",
                 {"0", "0"},
                 "Utf8BomInside"}),
+    [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
+
+// Files cut short by what they hold: what comes before the cut is scored.
+// Where Ctrl-Z ends text it ends the file, and the report says so; elsewhere
+// it is a stray byte.
+#ifdef _WIN32
+const BadCase kCtrlZCase{
+    "1\nR1G1\x1A"
+    "B1\n",
+    ":2: a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of "
+    "the file is not read",
+    {"0"},
+    "CtrlZ"};
+#else
+const BadCase kCtrlZCase{
+    "1\nR1G1\x1A"
+    "B1\n",
+    ":2: ring string \"R1G1\\x1AB1\" has an odd length",
+    {"0"},
+    "CtrlZ"};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    CutShort, RingscoreBadCaseTest,
+    testing::Values(
+        // A disk image or a file of NULs in the wrong folder must not take
+        // the memory of the run, nor end it.
+        BadCase{"2\nR1G1B1\n" + std::string(17 << 20, 'R') + "\n",
+                ":3: ring string \"" + std::string(40, 'R') +
+                    "...\" is longer than 16777216 bytes, too long to hold; the rest of the file "
+                    "is skipped",
+                {"1"},
+                "HugeRingString"},
+        kCtrlZCase),
     [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
 
 TEST_F(RingscoreTest, TooFewRingStringsKeepsTheScoresPresent) {

@@ -61,7 +61,8 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
                         std::string_view start, std::size_t maxToken) {
   return {path, line,
           std::string(what) + " " + common::quoteForMessage(start) + " is longer than " +
-              std::to_string(maxToken) + " bytes, too long to hold; the rest of the file is skipped"};
+              std::to_string(maxToken) +
+              " bytes, too long to hold; the rest of the file is skipped"};
 }
 
 }  // namespace

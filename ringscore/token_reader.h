@@ -36,7 +36,7 @@ class TokenReader {
 
   struct Options {
     std::size_t blockSize = 64 * 1024;
-    std::size_t maxToken = 16 * 1024 * 1024;   // a longer token is not held
+    std::size_t maxToken = 16 * 1024 * 1024;       // a longer token is not held
     bool ctrlZEndsInput = common::kCtrlZEndsText;  // as text mode reads a file
   };
 

@@ -85,7 +85,8 @@ TEST(TokenReaderTest, TokenLongerThanTheBlock) {
 }
 
 TEST(TokenReaderTest, EmptyOrBlankInputEndsOnItsLastLine) {
-  for (const auto& [text, lastLine] : {std::pair<std::string, std::int64_t>{"", 1}, {" \n\n ", 3}}) {
+  for (const auto& [text, lastLine] :
+       {std::pair<std::string, std::int64_t>{"", 1}, {" \n\n ", 3}}) {
     TokenReader reader(test_support::memorySource(text), blocksOf(2));
     std::string_view token = "stale";
     std::int64_t line = 0;
@@ -166,12 +167,21 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
     std::int64_t ctrlZLine;
   };
   const Row rows[] = {
-      {"1\nR1G1\x1A" "B1\n", {{"1", 1}, {"R1G1", 2}}, 2},
-      {"2\nR1\n\n\x1A" "R2\n", {{"2", 1}, {"R1", 2}}, 4},
+      {"1\nR1G1\x1A"
+       "B1\n",
+       {{"1", 1}, {"R1G1", 2}},
+       2},
+      {"2\nR1\n\n\x1A"
+       "R2\n",
+       {{"2", 1}, {"R1", 2}},
+       4},
       {"1\nR1\x1A\n", {{"1", 1}, {"R1", 2}}, 2},      // even a newline is hidden
       {"1\nR1\n\x1A", {{"1", 1}, {"R1", 2}}, 0},      // the last byte hides nothing
       {"1\nR1\n\x1A\x1A", {{"1", 1}, {"R1", 2}}, 3},  // but a Ctrl-Z after it does
-      {"\x1A" "1\nR1\n", {}, 1},
+      {"\x1A"
+       "1\nR1\n",
+       {},
+       1},
   };
   for (const Row& row : rows) {
     for (std::size_t blockSize : kBlockSizes) {
@@ -183,13 +193,20 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
     }
   }
   // Elsewhere it is a byte like any other.
-  TokenReader reader(test_support::memorySource("1\nR1G1\x1A" "B1\n"), blocksOf(3, false));
-  EXPECT_EQ(readAll(reader), (Tokens{{"1", 1}, {"R1G1\x1A" "B1", 2}}));
+  TokenReader reader(test_support::memorySource("1\nR1G1\x1A"
+                                                "B1\n"),
+                     blocksOf(3, false));
+  EXPECT_EQ(readAll(reader), (Tokens{{"1", 1},
+                                     {"R1G1\x1A"
+                                      "B1",
+                                      2}}));
   EXPECT_EQ(reader.ctrlZLine(), 0);
 }
 
 TEST(TokenReaderTest, ACtrlZNotReachedIsNotTold) {
-  TokenReader reader(test_support::memorySource("1 R1G1B1\n\x1A" "R2\n"), blocksOf(64, true));
+  TokenReader reader(test_support::memorySource("1 R1G1B1\n\x1A"
+                                                "R2\n"),
+                     blocksOf(64, true));
   std::string_view token;
   std::int64_t line = 0;
   ASSERT_EQ(reader.next(token, line), Next::kToken);

@@ -27,5 +27,5 @@ ring=$(instructions "$bin/ringscore/ringscore" "$work/ringscore.callgrind")
 floor=$(instructions "$bin/bench/ring_floor" /dev/null)
 echo "instructions, 5 x 20000 ring strings (callgrind):"
 awk -v r="$ring" -v f="$floor" \
-  'BEGIN { printf "  ringscore %d, floor %d, ratio %.2f (bar 2.50)\n", r, f, r / f }'
+  'BEGIN { printf "  ringscore %d, floor %d, ratio %.2f\n", r, f, r / f }'
 echo "  where they go: callgrind_annotate $work/ringscore.callgrind"

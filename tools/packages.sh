@@ -56,13 +56,26 @@ if [ "$mode" = install ] && command -v apt-get >/dev/null; then
     command -v sudo >/dev/null && sudo=(sudo)
   fi
   if [ "$(id -u)" = 0 ] || ((${#sudo[@]})); then
-    echo "packages: installing ${missing[*]}"
+    # Group by group: a package this system's repository lacks then holds
+    # back only its own group, and the steps that need the others still run.
     # A failed install is told by what is still missing after it.
-    "${sudo[@]}" apt-get update -qq || true
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || true
+    updated=false
+    for group in "$@"; do
+      find_missing "$group"
+      ((${#missing[@]})) || continue
+      echo "packages: installing ${missing[*]}"
+      $updated || "${sudo[@]}" apt-get update -qq || true
+      updated=true
+      "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || true
+    done
     find_missing "$@"
     ((${#missing[@]})) || exit 0
+    for package in "${missing[@]}"; do
+      if ! apt-cache show "$package" >/dev/null 2>&1; then
+        echo "packages: $package: not found in this system's package lists" >&2
+      fi
+    done
   fi
 fi
 
