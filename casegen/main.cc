@@ -4,17 +4,23 @@
 
 #include "casegen/generator.h"
 #include "common/case_path.h"
+#include "common/folders.h"
 #include "common/platform.h"
 #include "common/problem.h"
 
+constexpr char kProgram[] = "casegen";
+
 int main() {
   int status = common::kExitClean;
+  const auto report = [&status](const common::Problem& problem) {
+    std::fprintf(stderr, "%s\n", common::formatProblem(kProgram, problem).c_str());
+    status = common::kExitProblems;
+  };
   for (int i = 1; i <= common::kCaseCount; ++i) {
-    if (const auto problem = casegen::generateCase(i)) {
-      std::fprintf(stderr, "%s\n", common::formatProblem("casegen", *problem).c_str());
-      status = common::kExitProblems;
-    }
+    if (const auto problem = casegen::generateCase(i)) report(*problem);
   }
-  common::keepReportsOnScreen("casegen", status != common::kExitClean);
+  // After the per-case lines, which each tell a case's fate.
+  if (const auto problem = common::missingFolders(kProgram, {"inputs"})) report(*problem);
+  common::keepReportsOnScreen(kProgram, status != common::kExitClean);
   return status;
 }

@@ -92,8 +92,12 @@ TEST(CasegenTest, MissingInputsFolderIsReportedForEveryCase) {
   WorkFolder folder({});
   const RunResult result = folder.run(CASEGEN_EXE);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            missingFolderReports("casegen", inputFile, "cannot open for writing"));
+  std::vector<std::string> expected =
+      missingFolderReports("casegen", inputFile, "cannot open for writing");
+  expected.push_back("casegen: " + folder.absolute() +
+                     ": no folder inputs here; run casegen in the exercise folder that holds it, "
+                     "or copy casegen there");
+  EXPECT_EQ(result.stderrLines(), expected);
   EXPECT_TRUE(folder.files().empty());
   EXPECT_FALSE(folder.exists("inputs"));
 }

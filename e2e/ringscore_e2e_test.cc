@@ -2,6 +2,7 @@
 // `inputs` and `outputs`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -96,33 +97,66 @@ TEST_F(RingscoreTest, MissingCaseFileIsReportedAndTheOthersAreScored) {
   EXPECT_EQ(scores(3), "");  // the score file is made before its case is read
 }
 
-class RingscoreWithoutOutputsTest : public RingscoreTest {
- protected:
-  RingscoreWithoutOutputsTest() : RingscoreTest({"inputs"}) {}
+// Started where a folder it needs is missing: every case says what failed,
+// one more line names the working folder and every missing folder, and no
+// folder is created.
+struct Layout {
+  std::vector<std::string> folders;  // those present
+  std::string (*file)(int);          // the file each case fails on
+  std::string what;
+  std::string missing;  // what follows "ringscore: WORKING_FOLDER: "
+  std::string name;
 };
 
-TEST_F(RingscoreWithoutOutputsTest, ReportsEveryCaseAndCreatesNoFolder) {
-  writeCases();
-  const RunResult result = run();
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
+
+class RingscoreMissingFoldersTest : public testing::TestWithParam<Layout> {};
+
+TEST_P(RingscoreMissingFoldersTest, ReportsEveryCaseAndWhereItLooked) {
+  const Layout& layout = GetParam();
+  WorkFolder folder(layout.folders);
+  if (folder.exists("inputs")) {
+    for (int i = 1; i <= 5; ++i) folder.write(inputFile(i), kGoodCase);
+  }
+  const RunResult result = folder.run(RINGSCORE_EXE);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            missingFolderReports("ringscore", outputFile, "cannot open for writing"));
-  EXPECT_FALSE(folder_.exists("outputs"));
-  EXPECT_EQ(folder_.files().size(), 5u);
+  std::vector<std::string> expected = missingFolderReports("ringscore", layout.file, layout.what);
+  expected.push_back("ringscore: " + folder.absolute() + ": " + layout.missing);
+  EXPECT_EQ(result.stderrLines(), expected);
+  // Only the case files, where their folders are: no folder is made, and no
+  // file named with a separator in it.
+  std::size_t files = 0;
+  for (const char* name : {"inputs", "outputs"}) {
+    const bool present =
+        std::find(layout.folders.begin(), layout.folders.end(), name) != layout.folders.end();
+    EXPECT_EQ(folder.exists(name), present) << name;
+    files += present ? 5 : 0;
+  }
+  EXPECT_EQ(folder.files().size(), files);
 }
 
-class RingscoreWithoutInputsTest : public RingscoreTest {
- protected:
-  RingscoreWithoutInputsTest() : RingscoreTest({"outputs"}) {}
-};
-
-TEST_F(RingscoreWithoutInputsTest, ReportsEveryCase) {
-  const RunResult result = run();
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            missingFolderReports("ringscore", inputFile, "cannot open for reading"));
-  EXPECT_FALSE(folder_.exists("inputs"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RingscoreMissingFoldersTest,
+    testing::Values(Layout{{"inputs"},
+                           outputFile,
+                           "cannot open for writing",
+                           "no folder outputs here; run ringscore in the exercise folder that "
+                           "holds it, or copy ringscore there",
+                           "NoOutputs"},
+                    Layout{{"outputs"},
+                           inputFile,
+                           "cannot open for reading",
+                           "no folder inputs here; run ringscore in the exercise folder that "
+                           "holds it, or copy ringscore there",
+                           "NoInputs"},
+                    // Both are named at once, not one a run.
+                    Layout{{},
+                           outputFile,
+                           "cannot open for writing",
+                           "no folders inputs and outputs here; run ringscore in the exercise "
+                           "folder that holds them, or copy ringscore there",
+                           "Neither"}),
+    [](const testing::TestParamInfo<Layout>& row) { return row.param.name; });
 
 // One bad ring-case file: case 2. It is reported on one line, and case 3,
 // after it, is read normally.

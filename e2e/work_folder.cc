@@ -123,6 +123,11 @@ WorkFolder::~WorkFolder() {
   fs::remove_all(root_, ignored);
 }
 
+std::string WorkFolder::absolute() const {
+  InFolder inWork(work_);
+  return fs::current_path().string();
+}
+
 void WorkFolder::write(const std::string& relative, const std::string& bytes) const {
   std::ofstream out(work_ / fs::path(relative), std::ios::binary | std::ios::trunc);
   out << bytes;

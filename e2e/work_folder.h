@@ -48,6 +48,8 @@ class WorkFolder {
   WorkFolder& operator=(const WorkFolder&) = delete;
 
   const std::filesystem::path& path() const { return work_; }
+  // The folder's absolute path as a program run in it names its working folder.
+  std::string absolute() const;
 
   // `relative` may use '/' on every platform.
   void write(const std::string& relative, const std::string& bytes) const;

@@ -5,17 +5,24 @@
 #include <cstdio>
 
 #include "common/case_path.h"
+#include "common/folders.h"
 #include "common/platform.h"
 #include "common/problem.h"
 #include "ringscore/solver.h"
 
+constexpr char kProgram[] = "ringscore";
+
 int main() {
   int status = common::kExitClean;
   const ringscore::Report report = [&status](const common::Problem& problem) {
-    std::fprintf(stderr, "%s\n", common::formatProblem("ringscore", problem).c_str());
+    std::fprintf(stderr, "%s\n", common::formatProblem(kProgram, problem).c_str());
     status = common::kExitProblems;
   };
   for (int i = 1; i <= common::kCaseCount; ++i) ringscore::scoreCase(i, report);
-  common::keepReportsOnScreen("ringscore", status != common::kExitClean);
+  // After the per-case lines, which each tell a case's fate.
+  if (const auto problem = common::missingFolders(kProgram, {"inputs", "outputs"})) {
+    report(*problem);
+  }
+  common::keepReportsOnScreen(kProgram, status != common::kExitClean);
   return status;
 }
