@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,49 @@ TEST(CasegenTest, CaseFileThatCannotBeOpenedSpoilsNoOther) {
       << lines[0];
   expectCaseFiles(folder, {1, 2, 4, 5});
 }
+
+#ifdef _WIN32
+// A case file that another program holds, or that is read-only: the report
+// says so and what to do, and the other cases are written.
+TEST(CasegenTest, BlockedCaseFileIsReportedAndTheOthersAreWritten) {
+  struct Row {
+    const char* name;
+    std::optional<HeldFile::Sharing> held;  // none: read-only
+    std::string report;
+  };
+  const std::string held = "the file is open in another program; close it there and run again";
+  const Row rows[] = {
+      {"held", HeldFile::Sharing::kNone, held},
+      {"open in Excel", HeldFile::Sharing::kRead, held},
+      {"read-only", std::nullopt,
+       "the file is read-only; clear Read-only in its Properties and run again"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WorkFolder folder({"inputs"});
+    folder.write(inputFile(2), "old\n");
+    const auto file = folder.path() / "inputs" / "input02.txt";
+    std::optional<HeldFile> holder;
+    if (row.held) {
+      holder.emplace(file, *row.held);
+      ASSERT_TRUE(holder->held());
+    } else if (!setReadOnly(file, true)) {
+      setReadOnly(file, false);
+      std::cout << "[  SKIPPED ] read-only: a read-only file can still be written here\n";
+      continue;
+    }
+    const RunResult result = folder.run(CASEGEN_EXE);
+    holder.reset();
+    if (!row.held) setReadOnly(file, false);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(),
+              std::vector<std::string>{"casegen: " + shownPath(inputFile(2)) +
+                                       ": cannot open for writing: " + row.report});
+    EXPECT_EQ(folder.read(inputFile(2)), "old\n");
+    expectCaseFiles(folder, {1, 3, 4, 5});
+  }
+}
+#endif
 
 #ifndef _WIN32
 TEST(CasegenTest, WriteFailureIsReportedAndLaterCasesAreWritten) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,72 @@ TEST_F(RingscoreTest, RingCaseThatCannotBeReadIsReported) {
   EXPECT_EQ(scores(2), "");
   expectGoodScores({1, 3, 4, 5});
 }
+
+#ifdef _WIN32
+// A case file that another program holds, or that is read-only: the report
+// says so and what to do, and the other cases are done.
+struct Blocked {
+  std::string file;
+  enum { kHeld, kHeldAsExcelDoes, kReadOnly } how;
+  std::string report;  // "" where the case is read as usual
+  std::string name;
+};
+
+void PrintTo(const Blocked& row, std::ostream* os) { *os << row.name; }
+
+class RingscoreBlockedFileTest : public RingscoreTest,
+                                 public testing::WithParamInterface<Blocked> {};
+
+const char kHeldReport[] = "the file is open in another program; close it there and run again";
+
+TEST_P(RingscoreBlockedFileTest, IsReportedAndTheOtherCasesAreDone) {
+  const Blocked& row = GetParam();
+  writeCases();
+  folder_.write(outputFile(2), "7\n");
+  const auto file = folder_.path() / row.file;
+  std::optional<HeldFile> held;
+  if (row.how == Blocked::kReadOnly) {
+    if (!setReadOnly(file, true)) {
+      setReadOnly(file, false);
+      GTEST_SKIP() << "a read-only file can still be written here";
+    }
+  } else {
+    held.emplace(file,
+                 row.how == Blocked::kHeld ? HeldFile::Sharing::kNone : HeldFile::Sharing::kRead);
+    ASSERT_TRUE(held->held());
+  }
+  const RunResult result = run();
+  held.reset();
+  if (row.how == Blocked::kReadOnly) setReadOnly(file, false);
+  if (row.report.empty()) {
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.stderrText, "");
+    expectGoodScores({1, 2, 3, 4, 5});
+    return;
+  }
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: " + shownPath(row.file) + ": " + row.report});
+  expectGoodScores({1, 3, 4, 5});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RingscoreBlockedFileTest,
+    testing::Values(
+        Blocked{outputFile(2), Blocked::kHeld,
+                std::string("cannot open for writing: ") + kHeldReport, "ScoreFileHeld"},
+        Blocked{outputFile(2), Blocked::kHeldAsExcelDoes,
+                std::string("cannot open for writing: ") + kHeldReport, "ScoreFileOpenInExcel"},
+        Blocked{inputFile(2), Blocked::kHeld,
+                std::string("cannot open for reading: ") + kHeldReport, "RingCaseFileHeld"},
+        // Excel lets others read what it has open.
+        Blocked{inputFile(2), Blocked::kHeldAsExcelDoes, "", "RingCaseFileOpenInExcel"},
+        Blocked{outputFile(2), Blocked::kReadOnly,
+                "cannot open for writing: the file is read-only; clear Read-only in its "
+                "Properties and run again",
+                "ScoreFileReadOnly"}),
+    [](const testing::TestParamInfo<Blocked>& row) { return row.param.name; });
+#endif
 
 #ifndef _WIN32
 TEST_F(RingscoreTest, WriteFailureIsReportedAndLaterCasesAreWritten) {

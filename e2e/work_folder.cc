@@ -12,7 +12,9 @@
 #include <iterator>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -101,6 +103,31 @@ std::vector<std::string> missingFolderReports(const std::string& program, std::s
   }
   return lines;
 }
+
+#ifdef _WIN32
+HeldFile::HeldFile(const fs::path& file, Sharing sharing)
+    : handle_(CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                          sharing == Sharing::kRead ? FILE_SHARE_READ : 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+
+HeldFile::~HeldFile() {
+  if (held()) CloseHandle(handle_);
+}
+
+bool HeldFile::held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+bool setReadOnly(const fs::path& file, bool readOnly) {
+  EXPECT_TRUE(SetFileAttributesW(file.wstring().c_str(),
+                                 readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
+      << file;
+  if (!readOnly) return true;
+  const HANDLE probe = CreateFileW(file.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (probe == INVALID_HANDLE_VALUE) return true;
+  CloseHandle(probe);
+  return false;
+}
+#endif
 
 std::vector<std::string> RunResult::stderrLines() const {
   std::vector<std::string> lines;

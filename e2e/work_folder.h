@@ -39,6 +39,29 @@ struct RunResult {
   std::vector<std::string> stderrLines() const;
 };
 
+#ifdef _WIN32
+// A case file that another program holds open, as Excel holds every file it
+// shows: for as long as it lives, other programs may open the file only as
+// `sharing` lets them.
+class HeldFile {
+ public:
+  enum class Sharing { kNone, kRead };  // kRead: as Excel shares a file it has open
+  HeldFile(const std::filesystem::path& file, Sharing sharing);
+  ~HeldFile();
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  bool held() const;
+
+ private:
+  void* handle_;
+};
+
+// Sets or clears the file's read-only attribute. Returns false where the
+// attribute does not keep a program from writing the file: under wine run
+// as root, where it is only the file's mode.
+bool setReadOnly(const std::filesystem::path& file, bool readOnly);
+#endif
+
 class WorkFolder {
  public:
   // Creates an empty folder holding the given subfolders ("inputs", ...).
