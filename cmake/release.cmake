@@ -1,0 +1,27 @@
+# What makes a Windows release: the version resource of each program, and
+# the same bytes from every build of one commit, wherever it is built.
+
+# Options of the kit's own targets that keep the build's folders out of what
+# it builds: the source and build paths, and on Windows the link time that
+# the linker would stamp into each .exe.
+add_library(kit_reproducible INTERFACE)
+target_compile_options(kit_reproducible INTERFACE
+  -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+  -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+if(WIN32)
+  target_link_options(kit_reproducible INTERFACE -Wl,--no-insert-timestamp)
+endif()
+
+# Gives the program `target` a version resource (Properties, Details on
+# Windows) with the project's version and `description`. Elsewhere it does
+# nothing.
+function(kit_version_resource target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(KIT_PROGRAM ${target})
+  set(KIT_DESCRIPTION "${description}")
+  configure_file(${PROJECT_SOURCE_DIR}/release/version.rc.in
+                 ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+endfunction()
