@@ -2,7 +2,7 @@
 # it, with a SHA-256 file beside the ZIP. Two builds of one commit give the
 # same bytes, wherever they are built: the entries go in sorted order, each
 # with the commit's time (SOURCE_DATE_EPOCH where the source is no git
-# checkout) and fixed permissions, and the programs are stripped.
+# checkout) and fixed permissions, and the programs are stripped. Needs zip.
 #
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DZIP_NAME=... [-DOUTPUT_DIR=...] -P pack-zip.cmake
 #
@@ -27,7 +27,6 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   endif()
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
-string(TIMESTAMP mtime "%Y-%m-%d %H:%M:%S UTC" UTC)  # from SOURCE_DATE_EPOCH
 
 set(stage ${OUTPUT_DIR}/${ZIP_NAME}.stage)
 file(REMOVE_RECURSE ${stage})
@@ -56,13 +55,22 @@ foreach(entry IN LISTS entries)
 endforeach()
 list(SORT packed)
 
+find_program(ZIP zip)
+if(NOT ZIP)
+  message(FATAL_ERROR "pack-zip: needs zip (apt-get install zip)")
+endif()
+execute_process(COMMAND touch -h -d @$ENV{SOURCE_DATE_EPOCH} ${packed}
+                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE ";" "\n" list "${packed}")
+file(WRITE ${stage}.list "${list}\n")
 set(zip ${OUTPUT_DIR}/${ZIP_NAME}.zip)
 file(REMOVE ${zip})
-# The ZIP's own times are local times: packed in UTC, they do not depend on
-# the builder's time zone.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --mtime=${mtime} -- ${packed}
-                WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+# -X leaves out the extra fields that hold the disk's access and change
+# times and the builder's user. The ZIP's own times are local times: packed
+# in UTC, they do not depend on the builder's time zone.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -q ${zip} -@
+                INPUT_FILE ${stage}.list WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${stage}.list)
 file(REMOVE_RECURSE ${stage})
 file(SHA256 ${zip} hash)
 file(WRITE ${zip}.sha256 "${hash}  ${ZIP_NAME}.zip\n")

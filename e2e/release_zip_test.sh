@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The Windows ZIP as an author gets it: packed, unpacked into a fresh
+# folder, and both programs run under wine in its sample folders, as shipped.
+#
+# Usage: release_zip_test.sh BUILD_DIR SOURCE_DIR ZIP_NAME (with WINEPREFIX set)
+set -euo pipefail
+build=$1
+source=$2
+name=$3
+wine=/usr/lib/wine/wine64
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+cmake -DBUILD_DIR="$build" -DSOURCE_DIR="$source" -DZIP_NAME="$name" -DOUTPUT_DIR="$work" \
+  -P "$source/cmake/pack-zip.cmake" >/dev/null
+(cd "$work" && sha256sum --quiet -c "$name.zip.sha256") || fail "the SHA-256 file does not match"
+
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$work/$name.zip")
+top="$work/unpacked/$name"
+listing=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | sort)
+expected="$name
+$name/README.txt
+$name/casegen.exe
+$name/ringscore.exe
+$name/sample
+$name/sample/records
+$name/sample/records/casegen.exe
+$name/sample/records/inputs
+$name/sample/ring
+$name/sample/ring/inputs
+$name/sample/ring/inputs/input01.txt
+$name/sample/ring/inputs/input02.txt
+$name/sample/ring/inputs/input03.txt
+$name/sample/ring/inputs/input04.txt
+$name/sample/ring/inputs/input05.txt
+$name/sample/ring/outputs
+$name/sample/ring/ringscore.exe"
+[ "$listing" = "$expected" ] || fail "the ZIP holds:
+$listing"
+
+# Notepad's line ends, every line.
+if [ "$(grep -c $'\r$' "$top/README.txt")" != "$(wc -l <"$top/README.txt")" ]; then
+  fail "README.txt has lines that do not end in CR LF"
+fi
+
+# runs DIR PROGRAM: runs the program in the folder; it must be silent and exit 0.
+runs() {
+  local status=0
+  (cd "$1" && env WINEDEBUG=-all "$wine" "$2" 2>"$work/stderr" </dev/null) || status=$?
+  [ "$status" = 0 ] || fail "$2 in ${1#"$top"/} exited with $status"
+  [ ! -s "$work/stderr" ] || fail "$2 reported: $(cat "$work/stderr")"
+}
+
+ring="$top/sample/ring"
+runs "$ring" ringscore.exe
+# The sample's scores, in Windows line ends.
+declare -A scores=([1]="1 0 1" [2]="" [3]="1 1 0 2" [4]="10" [5]="1 1 0")
+for i in 1 2 3 4 5; do
+  want=""
+  for s in ${scores[$i]}; do want+="$s"$'\r\n'; done
+  got=$(cat "$ring/outputs/output0$i.txt"; echo x)
+  [ "${got%x}" = "$want" ] || fail "sample/ring/outputs/output0$i.txt holds: ${got%x}"
+done
+
+records="$top/sample/records"
+runs "$records" casegen.exe
+for i in 1 2 3 4 5; do
+  file="$records/inputs/input0$i.txt"
+  count=$(head -n 1 "$file" | tr -d '\r')
+  if ! [[ "$count" =~ ^([1-9]|1[0-9]|20)$ ]] || [ "$(wc -l <"$file")" != $((count + 1)) ] ||
+    [ "$(tail -n +2 "$file" | grep -cvE '^[1-9][0-9]{0,6} [1-9][0-9]{0,6} [1-9][0-9]{0,6}'$'\r''$')" != 0 ]; then
+    fail "sample/records/inputs/input0$i.txt is no record file: $(head -c 200 "$file")"
+  fi
+done
+[ "$failed" = 0 ] && echo "ok: $name.zip, unpacked, runs both programs in its sample folders"
+exit "$failed"
