@@ -314,11 +314,15 @@ TEST_F(RingscoreTest, RingCaseThatCannotBeReadIsReported) {
   std::filesystem::create_directory(folder_.path() / "inputs" / "input02.txt");
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 1);
-  const auto lines = result.stderrLines();
-  ASSERT_EQ(lines.size(), 1u) << result.stderrText;
-  // Linux opens a folder and fails the read; Windows fails the open.
-  EXPECT_EQ(lines[0].rfind("ringscore: " + shownPath(inputFile(2)) + ": cannot ", 0), 0u)
-      << lines[0];
+  // Linux opens a folder and fails the read, and says why; Windows fails the
+  // open.
+#ifdef _WIN32
+  const std::string why = std::string("cannot open for reading: ") + std::strerror(EACCES);
+#else
+  const std::string why = std::string("cannot read: ") + std::strerror(EISDIR);
+#endif
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: " + shownPath(inputFile(2)) + ": " + why});
   EXPECT_EQ(scores(2), "");
   expectGoodScores({1, 3, 4, 5});
 }
