@@ -99,10 +99,7 @@ void TokenReader::giveUp() {
 }
 
 void TokenReader::reachedEnd() {
-  if (ctrlZCut_ && !ctrlZMet_) {
-    ctrlZMet_ = true;
-    ctrlZLine_ = line_;
-  }
+  if (ctrlZCut_ && ctrlZLine_ == 0) ctrlZLine_ = line_;
 }
 
 TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line) {

@@ -71,7 +71,7 @@ class TokenReader {
   // The line of a Ctrl-Z that ended the input while bytes followed it, once
   // the reader has got that far; 0 otherwise. A Ctrl-Z that is the input's
   // last byte hides nothing.
-  std::int64_t ctrlZLine() const { return ctrlZMet_ ? ctrlZLine_ : 0; }
+  std::int64_t ctrlZLine() const { return ctrlZLine_; }
 
  private:
   // Loads the next block. Returns false when there is nothing more to read.
@@ -100,8 +100,7 @@ class TokenReader {
   bool done_ = false;  // the block holds the last of the input
   int readError_ = 0;
   bool ctrlZCut_ = false;  // the input ends at a Ctrl-Z that has bytes after it
-  bool ctrlZMet_ = false;
-  std::int64_t ctrlZLine_ = 0;
+  std::int64_t ctrlZLine_ = 0;  // set once the reader gets to that Ctrl-Z
 };
 
 }  // namespace ringscore

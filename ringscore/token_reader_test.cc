@@ -149,11 +149,14 @@ TEST(TokenReaderTest, ATokenLongerThanItHoldsIsNotHeld) {
     TokenReader::Options options = blocksOf(blockSize);
     options.maxToken = 6;
     TokenReader reader(test_support::memorySource("2 R1G1B1\nR1G1B1R\nR2\n"), options);
-    Next last;
-    EXPECT_EQ(readAll(reader, &last), (Tokens{{"2", 1}, {"R1G1B1", 1}}));
-    ASSERT_EQ(last, Next::kTooLong);
     std::string_view token;
     std::int64_t line = 0;
+    ASSERT_EQ(reader.next(token, line), Next::kToken);
+    ASSERT_EQ(reader.next(token, line), Next::kToken);
+    // The start of the long token, for the report to quote.
+    EXPECT_EQ(reader.next(token, line), Next::kTooLong);
+    EXPECT_EQ(token, "R1G1B1");
+    EXPECT_EQ(line, 2);
     EXPECT_NE(reader.next(token, line), Next::kToken) << "it reads on after the long token";
   }
 }
