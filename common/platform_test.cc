@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,18 @@ TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
 }
 
 #ifndef _WIN32
+TEST(WriteNowTest, AStreamWithNoDescriptorGetsTheBytesToo) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = open_memstream(&buffer, &size);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(writeNow(stream, "1\n"));
+  EXPECT_TRUE(writeNow(stream, "10\n"));
+  EXPECT_EQ(std::string(buffer, size), "1\n10\n");  // flushed, so already in the buffer
+  std::fclose(stream);
+  std::free(buffer);
+}
+
 TEST(WriteNowTest, AFailedWriteSetsErrno) {
   std::FILE* stream = std::fopen("/dev/full", "w");
   ASSERT_NE(stream, nullptr);
