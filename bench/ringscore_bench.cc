@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
   const double ringMedian = median(ringTimes), floorMedian = median(floorTimes);
   std::printf("ringscore median:    %.3f s\n", ringMedian);
   std::printf("floor median:        %.3f s\n", floorMedian);
-  std::printf("ratio:               %.2f (bar 1.15)\n", ringMedian / floorMedian);
-  std::printf("ringscore peak RSS:  %.2f MiB (bar 8 MiB); %.2f MiB on the small set\n", ringPeak,
+  std::printf("ratio:               %.2f\n", ringMedian / floorMedian);
+  std::printf("ringscore peak RSS:  %.2f MiB; %.2f MiB on the small set\n", ringPeak,
               smallRun.peakMiB);
   std::printf("floor peak RSS:      %.2f MiB\n", floorPeak);
   std::printf("scores:              byte-identical to the plain scorer's\n");
