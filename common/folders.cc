@@ -36,7 +36,7 @@ std::optional<Problem> missingFolders(std::string_view program,
   if (missing.empty()) return std::nullopt;
   std::string names(missing[0]);
   for (std::size_t k = 1; k < missing.size(); ++k) {
-    names += k + 1 < missing.size() ? ", " : " and ";
+    names += " and ";
     names += missing[k];
   }
   const bool one = missing.size() == 1;
