@@ -144,7 +144,7 @@ TEST(CasegenTest, BlockedCaseFileIsReportedAndTheOthersAreWritten) {
       ASSERT_TRUE(holder->held());
     } else if (!setReadOnly(file, true)) {
       setReadOnly(file, false);
-      std::cout << "[  SKIPPED ] read-only: a read-only file can still be written here\n";
+      std::cout << "read-only row not run: a read-only file can still be written here\n";
       continue;
     }
     const RunResult result = folder.run(CASEGEN_EXE);

@@ -76,9 +76,6 @@ class TokenReader {
  private:
   // Loads the next block. Returns false when there is nothing more to read.
   bool refill();
-  // Reads into the block from `from`, to its end or the input's; returns
-  // how many bytes came.
-  std::size_t readInto(std::size_t from);
   // Ends the block at a Ctrl-Z in it, if there is one.
   void cutAtCtrlZ();
   // The position of the first whitespace byte at or after `pos` in the
