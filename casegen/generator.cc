@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casegen/random_draws.h"
+#include "common/case_file.h"
 #include "common/case_path.h"
 #include "common/platform.h"
 
@@ -58,13 +59,13 @@ bool writeInstance(std::FILE* out, Draw draw) {
 
 std::optional<common::Problem> generateCase(int caseNumber) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
-  errno = 0;
-  if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
-    return common::Problem{pathone, 0,
-                           "cannot open for writing: " + common::openFailureText(pathone, errno)};
+  if (const auto why = common::redirect(stdout, pathone, "w")) {
+    return common::Problem{pathone, 0, "cannot open for writing: " + *why};
   }
   errno = 0;
-  if (!writeInstance(stdout, random_tests::getRand)) {
+  // Network and FUSE file systems may report a failed write only when the
+  // file is closed, so the case is not done until that is checked.
+  if (!writeInstance(stdout, random_tests::getRand) || !common::settleFile(stdout)) {
     return common::Problem{pathone, 0, std::string("cannot write: ") + std::strerror(errno)};
   }
   return std::nullopt;

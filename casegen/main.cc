@@ -1,7 +1,5 @@
 // casegen: writes a fresh set of random test inputs, inputs/input01.txt to
 // inputs/input05.txt, in the working folder. Arguments are ignored.
-#include <cstdio>
-
 #include "casegen/generator.h"
 #include "common/case_path.h"
 #include "common/folders.h"
@@ -11,9 +9,10 @@
 constexpr char kProgram[] = "casegen";
 
 int main() {
+  common::surviveClosedPipes();
   int status = common::kExitClean;
   const auto report = [&status](const common::Problem& problem) {
-    std::fprintf(stderr, "%s\n", common::formatProblem(kProgram, problem).c_str());
+    common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
   for (int i = 1; i <= common::kCaseCount; ++i) {

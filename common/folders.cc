@@ -5,33 +5,28 @@
 #include <system_error>
 #include <vector>
 
+#include "common/platform.h"
+
 namespace common {
-
-namespace {
-
-// The working folder as the system names it; a name the local code page
-// cannot spell is given in UTF-8 rather than not at all.
-std::string workingFolder() {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error) return ".";
-  try {
-    return folder.string();
-  } catch (const std::exception&) {
-    return folder.u8string();
-  }
-}
-
-}  // namespace
 
 std::optional<Problem> missingFolders(std::string_view program,
                                       std::initializer_list<std::string_view> needed) {
+  const std::string name(program);
+  std::error_code error;
+  const std::string folder = escapeControls(currentFolderText(error));
+  if (error) {
+    return Problem{"", 0,
+                   "the working folder is gone: it was deleted or moved while " + name + " ran"};
+  }
   std::vector<std::string_view> missing;
-  for (const std::string_view folder : needed) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(std::filesystem::path(folder), error)) {
-      missing.push_back(folder);
+  for (const std::string_view wanted : needed) {
+    // A folder that is not there is missing; one it may not look for is
+    // another matter.
+    const auto status = std::filesystem::status(std::filesystem::path(wanted), error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+      return Problem{folder, 0, "cannot look in this folder: " + error.message()};
     }
+    if (status.type() != std::filesystem::file_type::directory) missing.push_back(wanted);
   }
   if (missing.empty()) return std::nullopt;
   std::string names(missing[0]);
@@ -40,11 +35,13 @@ std::optional<Problem> missingFolders(std::string_view program,
     names += missing[k];
   }
   const bool one = missing.size() == 1;
-  const std::string name(program);
-  return Problem{workingFolder(), 0,
-                 std::string(one ? "no folder " : "no folders ") + names + " here; run " + name +
-                     " in the exercise folder that holds " + (one ? "it" : "them") + ", or copy " +
-                     name + " there"};
+  const std::string them = one ? "it" : "them";
+  // In a new exercise folder the fix is to make the folder; the program
+  // itself makes none, so as not to fill the wrong folder.
+  return Problem{folder, 0,
+                 std::string(one ? "no folder " : "no folders ") + names + " here; make " + them +
+                     " here if this is the exercise folder, or run " + name +
+                     " in the exercise folder that holds " + them + " (copy " + name + " there)"};
 }
 
 }  // namespace common

@@ -15,7 +15,9 @@ namespace common {
 
 // When any of `needed` is not a folder in the working folder: the problem
 // that names the working folder as an absolute path and every missing
-// folder, and says to run `program` in the exercise folder.
+// folder, and says to make them there or run `program` in the exercise
+// folder. A working folder the program may not look in, or one that is
+// gone, is reported as that instead.
 std::optional<Problem> missingFolders(std::string_view program,
                                       std::initializer_list<std::string_view> needed);
 

@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "common/problem.h"
+
 namespace common {
 namespace {
 
 namespace fs = std::filesystem;
+
+const char kNoOutputs[] =
+    "no folder outputs here; make it here if this is the exercise folder, or run ringscore in the "
+    "exercise folder that holds it (copy ringscore there)";
 
 TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
   struct Row {
@@ -23,21 +29,19 @@ TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
       {{"inputs", "outputs", "notes"}, {}, ""},
       {{"inputs"},
        {},
-       "no folder outputs here; run ringscore in the exercise folder that holds it, or copy "
-       "ringscore there"},
+       kNoOutputs},
       {{"outputs"},
        {},
-       "no folder inputs here; run ringscore in the exercise folder that holds it, or copy "
-       "ringscore there"},
+       "no folder inputs here; make it here if this is the exercise folder, or run ringscore in "
+       "the exercise folder that holds it (copy ringscore there)"},
       {{},
        {},
-       "no folders inputs and outputs here; run ringscore in the exercise folder that holds "
-       "them, or copy ringscore there"},
+       "no folders inputs and outputs here; make them here if this is the exercise folder, or "
+       "run ringscore in the exercise folder that holds them (copy ringscore there)"},
       // A file of that name is no folder.
       {{"inputs"},
        {"outputs"},
-       "no folder outputs here; run ringscore in the exercise folder that holds it, or copy "
-       "ringscore there"},
+       kNoOutputs},
   };
   const fs::path start = fs::current_path();
   const fs::path root = fs::temp_directory_path() / "casekit-folders-test";
@@ -63,6 +67,37 @@ TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
   }
   fs::remove_all(root);
 }
+
+#ifndef _WIN32
+// Linux lets a folder be deleted while a program works in it; Windows keeps
+// it while it is in use.
+TEST(MissingFoldersTest, AWorkingFolderThatIsGoneIsSaidToBe) {
+  const fs::path start = fs::current_path();
+  const fs::path gone = fs::temp_directory_path() / "casekit-folders-gone";
+  fs::create_directories(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const auto problem = missingFolders("casegen", {"inputs"});
+  fs::current_path(start);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(common::formatProblem("casegen", *problem),
+            "casegen: the working folder is gone: it was deleted or moved while casegen ran");
+}
+
+TEST(MissingFoldersTest, AFolderNameStaysOnOneLine) {
+  const fs::path start = fs::current_path();
+  const fs::path root = fs::temp_directory_path() / "casekit-folders-name";
+  const fs::path odd = root / "Jos\xC3\xA9\nnotes\x7F";
+  fs::create_directories(odd / "inputs");
+  fs::current_path(odd);
+  const auto problem = missingFolders("ringscore", {"inputs", "outputs"});
+  fs::current_path(start);
+  fs::remove_all(root);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_EQ(problem->path, (root / "Jos\xC3\xA9\\x0Anotes\\x7F").string());
+  EXPECT_EQ(problem->message, kNoOutputs);
+}
+#endif
 
 }  // namespace
 }  // namespace common

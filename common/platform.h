@@ -1,6 +1,7 @@
 // The one place that knows the platform the programs run on: the directory
 // separator of the case paths, text mode's Ctrl-Z, the file descriptor behind
-// a stream, the words for a file that cannot be opened, and the Windows
+// a stream, the signal a closed pipe raises, the words for a file that cannot
+// be opened or read, how names are spelled in messages, and the Windows
 // console.
 //
 // On Windows the natural way to run a program is to double-click it in
@@ -13,8 +14,10 @@
 #define COMMON_PLATFORM_H_
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace common {
 
@@ -35,6 +38,40 @@ inline constexpr bool kCtrlZEndsText = false;
 // bytes could not all be written.
 // REQUIRES: `stream`'s own buffer holds nothing.
 bool writeNow(std::FILE* stream, std::string_view bytes);
+
+// Called first in `main`. A report that meets a closed pipe (`ringscore 2>&1
+// | head`) is lost, and nothing else: on POSIX the write then fails with
+// EPIPE instead of ending the process with SIGPIPE half way through a case.
+void surviveClosedPipes();
+
+// Writes one report line, and its line end, to standard error. On a Windows
+// console it goes as UTF-16, so a folder named José or Иван shows as
+// Explorer shows it; anywhere else the UTF-8 bytes go as they are. A line
+// that cannot be written is lost.
+void writeReportLine(std::string_view line);
+
+// Makes the file behind `stream` complete and checks it, as closing it
+// would: flushes the stream, then has the file system write the file back
+// and report, which NFS, SMB and FUSE may do only at a close (a full
+// quota). On POSIX it closes a duplicate of the descriptor; on Windows it
+// flushes the file's buffers. The stream stays open. Returns false, with
+// errno set, on failure.
+// REQUIRES: `stream` is open for writing.
+bool settleFile(std::FILE* stream);
+
+// `path` as text for a message, in UTF-8 on every platform. On Windows a
+// name that UTF-8 cannot spell (NTFS allows an unpaired surrogate) shows a
+// replacement character there.
+std::string pathText(const std::filesystem::path& path);
+
+// The working folder as an absolute path, as pathText spells it; sets
+// `error` when the system cannot tell it (ENOENT: it was deleted).
+std::string currentFolderText(std::error_code& error);
+
+// Why reading an open file failed: the system's text for `error` (an errno
+// value), except on Windows for a part of the file that another program has
+// locked, which reads as a file another program holds.
+std::string readFailureText(int error);
 
 // Why `path` could not be opened, in words that say what to do: the system's
 // text for `error` (an errno value), except on Windows for a file that

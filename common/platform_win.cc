@@ -1,6 +1,6 @@
-// The Windows console, the C runtime's descriptors and the system's error
-// codes: the only code of the programs beyond the standard library on
-// Windows.
+// The Windows console, the C runtime's descriptors, UTF-16 names and the
+// system's error codes: the only code of the programs beyond the standard
+// library on Windows.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>
@@ -19,6 +19,29 @@
 namespace common {
 
 namespace {
+
+constexpr char kHeldText[] = "the file is open in another program; close it there and run again";
+
+// Without the strict flags, a byte that is no UTF-8 and an unpaired
+// surrogate each become U+FFFD: a name never stops a message.
+std::wstring toWide(std::string_view text) {
+  if (text.empty()) return L"";
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string toUtf8(std::wstring_view wide) {
+  if (wide.empty()) return "";
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
+}
 
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -84,13 +107,64 @@ bool writeNow(std::FILE* stream, std::string_view bytes) {
   return true;
 }
 
+void surviveClosedPipes() {}  // Windows raises no signal for a closed pipe
+
+void writeReportLine(std::string_view line) {
+  const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
+  if (isConsole(handle)) {
+    // A console shows narrow bytes in its OEM code page; UTF-16 it shows as
+    // Explorer does. Bytes that are no UTF-8 become replacement characters.
+    std::wstring wide = toWide(line);
+    wide += L"\r\n";
+    DWORD written = 0;
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    return;
+  }
+  std::string text(line);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+bool settleFile(std::FILE* stream) {
+  if (std::fflush(stream) != 0) return false;
+  const int fd = _fileno(stream);
+  if (fd < 0) return true;
+  // SMB may report a failed write only when the file is written back; a
+  // device (NUL) has nothing to write back.
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return true;
+  return _commit(fd) == 0;
+}
+
+std::string pathText(const std::filesystem::path& path) { return toUtf8(path.native()); }
+
+std::string currentFolderText(std::error_code& error) {
+  error.clear();
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring folder(size, L'\0');
+  const DWORD length = size == 0 ? 0 : GetCurrentDirectoryW(size, folder.data());
+  if (length == 0 || length >= size) {
+    error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+    return "";
+  }
+  folder.resize(length);
+  return toUtf8(folder);
+}
+
+std::string readFailureText(int error) {
+  // The C library gives a read of a range that another program has locked
+  // (ERROR_LOCK_VIOLATION) as EACCES; a file opened for reading fails a read
+  // with it for no other reason.
+  if (error == EACCES) return kHeldText;
+  return std::strerror(error);
+}
+
 std::string openFailureText(const std::string& path, int error) {
   // The C library maps many system errors onto one errno; it keeps the
   // system's own beside it.
   const unsigned long system = _doserrno;
-  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) {
-    return "the file is open in another program; close it there and run again";
-  }
+  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) return kHeldText;
   if (system == ERROR_ACCESS_DENIED) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
@@ -104,9 +178,9 @@ std::string openFailureText(const std::string& path, int error) {
 void keepReportsOnScreen(std::string_view program, bool reported) {
   const ConsoleFacts facts{reported, aloneInConsole(), kInputWasConsole};
   if (!shouldWaitForEnter(facts)) return;
-  std::fprintf(stderr, "%s: press Enter to close this window (it closes by itself in %d minutes)\n",
-               std::string(program).c_str(), kWaitForEnterMinutes);
-  std::fflush(stderr);
+  writeReportLine(std::string(program) +
+                  ": press Enter to close this window (it closes by itself in " +
+                  std::to_string(kWaitForEnterMinutes) + " minutes)");
   waitForEnter(static_cast<DWORD>(kWaitForEnterMinutes) * 60 * 1000);
 }
 

@@ -23,11 +23,19 @@ struct Problem {
   std::string message;
 };
 
+// A problem with no path (the working folder is gone) reads
+// "PROGRAM: message".
 inline std::string formatProblem(std::string_view program, const Problem& p) {
   std::string text(program);
-  text += ": " + p.path;
+  if (!p.path.empty()) text += ": " + p.path;
   if (p.line > 0) text += ":" + std::to_string(p.line);
   return text + ": " + p.message;
+}
+
+inline void appendEscaped(std::string& text, unsigned char byte) {
+  char escaped[5];
+  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+  text += escaped;
 }
 
 // Quotes text taken from a case file for a message: long text is cut, and
@@ -38,15 +46,28 @@ inline std::string quoteForMessage(std::string_view text) {
   for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      quoted += escaped;
+      appendEscaped(quoted, byte);
     } else {
       quoted += static_cast<char>(byte);
     }
   }
   if (text.size() > kMaxShown) quoted += "...";
   return quoted + "\"";
+}
+
+// A name for a message, whole and on one line: control bytes (a newline in
+// a folder name) are shown as \xNN, and the rest, UTF-8 included, as it is.
+inline std::string escapeControls(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      appendEscaped(shown, byte);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
 }
 
 }  // namespace common

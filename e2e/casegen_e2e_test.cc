@@ -97,8 +97,8 @@ TEST(CasegenTest, MissingInputsFolderIsReportedForEveryCase) {
   std::vector<std::string> expected =
       missingFolderReports("casegen", inputFile, "cannot open for writing");
   expected.push_back("casegen: " + folder.absolute() +
-                     ": no folder inputs here; run casegen in the exercise folder that holds it, "
-                     "or copy casegen there");
+                     ": no folder inputs here; make it here if this is the exercise folder, or run "
+                     "casegen in the exercise folder that holds it (copy casegen there)");
   EXPECT_EQ(result.stderrLines(), expected);
   EXPECT_TRUE(folder.files().empty());
   EXPECT_FALSE(folder.exists("inputs"));

@@ -112,7 +112,7 @@ row() {
 row ringscore-alone-fails ring-missing-3 ringscore.exe alone 1 \
   'ringscore: inputs\input03.txt: cannot open for reading'
 row casegen-alone-fails records-no-folder casegen.exe alone 1 \
-  'no folder inputs here; run casegen in the exercise folder'
+  'no folder inputs here; make it here if this is the exercise folder'
 row ringscore-alone-clean ring-ok ringscore.exe alone 0
 row casegen-alone-clean records-ok casegen.exe alone 0
 row ringscore-in-cmd-fails ring-missing-3 ringscore.exe cmd 1

@@ -141,21 +141,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Layout{{"inputs"},
                            outputFile,
                            "cannot open for writing",
-                           "no folder outputs here; run ringscore in the exercise folder that "
-                           "holds it, or copy ringscore there",
+                           "no folder outputs here; make it here if this is the exercise folder, "
+                           "or run ringscore in the exercise folder that holds it (copy "
+                           "ringscore there)",
                            "NoOutputs"},
                     Layout{{"outputs"},
                            inputFile,
                            "cannot open for reading",
-                           "no folder inputs here; run ringscore in the exercise folder that "
-                           "holds it, or copy ringscore there",
+                           "no folder inputs here; make it here if this is the exercise folder, "
+                           "or run ringscore in the exercise folder that holds it (copy "
+                           "ringscore there)",
                            "NoInputs"},
                     // Both are named at once, not one a run.
                     Layout{{},
                            outputFile,
                            "cannot open for writing",
-                           "no folders inputs and outputs here; run ringscore in the exercise "
-                           "folder that holds them, or copy ringscore there",
+                           "no folders inputs and outputs here; make them here if this is the "
+                           "exercise folder, or run ringscore in the exercise folder that holds "
+                           "them (copy ringscore there)",
                            "Neither"}),
     [](const testing::TestParamInfo<Layout>& row) { return row.param.name; });
 

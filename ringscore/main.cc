@@ -2,8 +2,6 @@
 // files inputs/input01.txt to inputs/input05.txt of the working folder into
 // the score files outputs/output01.txt to outputs/output05.txt. Arguments are
 // ignored.
-#include <cstdio>
-
 #include "common/case_path.h"
 #include "common/folders.h"
 #include "common/platform.h"
@@ -13,9 +11,10 @@
 constexpr char kProgram[] = "ringscore";
 
 int main() {
+  common::surviveClosedPipes();
   int status = common::kExitClean;
   const ringscore::Report report = [&status](const common::Problem& problem) {
-    std::fprintf(stderr, "%s\n", common::formatProblem(kProgram, problem).c_str());
+    common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
   for (int i = 1; i <= common::kCaseCount; ++i) ringscore::scoreCase(i, report);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/case_file.h"
 #include "common/case_path.h"
 #include "common/platform.h"
 #include "ringscore/count_points.h"
@@ -23,7 +24,7 @@ common::Problem failure(const std::string& path, const char* what, const std::st
 }
 
 common::Problem readFailure(const std::string& path, int error) {
-  return failure(path, "cannot read", std::strerror(error));
+  return failure(path, "cannot read", common::readFailureText(error));
 }
 
 // Every score line reaches the operating system before the next ring string
@@ -36,25 +37,29 @@ bool writeScore(std::FILE* out, int finres) {
 }
 
 // Parses the count token as stream extraction reads a decimal int: an
-// optional sign, then digits. Returns false, after reporting, when it is no
-// count a case can have.
-bool parseCount(std::string_view token, const std::string& path, std::int64_t line, int& t,
-                const Report& report) {
+// optional sign, then digits. Returns what is wrong with it as a count a
+// case can have, or nullptr.
+const char* parseCount(std::string_view token, int& t) {
   std::string_view digits = token;
   if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
   const char* end = digits.data() + digits.size();
   const auto [ptr, ec] = std::from_chars(digits.data(), end, t);
-  const char* fault = nullptr;
-  if (ec == std::errc::result_out_of_range) {
-    fault = "is outside the int range";
-  } else if (ec != std::errc() || ptr != end) {
-    fault = "is not a decimal integer";
-  } else if (t < 0) {
-    fault = "is negative";
-  }
-  if (fault == nullptr) return true;
-  report({path, line, "count " + common::quoteForMessage(token) + " " + fault});
-  return false;
+  // Only digits alone can be out of range: "3000000000x" is no number at all.
+  if (ec == std::errc::invalid_argument || ptr != end) return "is not a decimal integer";
+  if (ec == std::errc::result_out_of_range) return "is outside the int range";
+  if (t < 0) return "is negative";
+  return nullptr;
+}
+
+// ASCII text saved as UTF-16 with no byte-order mark: its first bytes are
+// characters and NULs in turn.
+bool looksLikeUtf16(std::string_view head) {
+  if (head.size() < 4) return false;
+  const auto isAscii = [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; };
+  const bool littleEndian =
+      isAscii(head[0]) && head[1] == '\0' && isAscii(head[2]) && head[3] == '\0';
+  const bool bigEndian = head[0] == '\0' && isAscii(head[1]) && head[2] == '\0' && isAscii(head[3]);
+  return littleEndian || bigEndian;
 }
 
 common::Problem tooLong(const std::string& path, std::int64_t line, const char* what,
@@ -67,11 +72,12 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
 
 }  // namespace
 
-void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
+bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report) {
-  if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom)) {
+  if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
+      looksLikeUtf16(reader.head(4))) {
     report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
-    return;
+    return true;
   }
   // The mark alone spoils no score, but other readers of the file may choke on it.
   if (reader.skipPrefix(kUtf8Bom)) {
@@ -92,18 +98,22 @@ void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
   int t = 0;
   switch (reader.next(a, line)) {
     case TokenReader::Next::kToken:
-      if (!parseCount(a, inPath, line, t, report)) return;
+      if (const char* fault = parseCount(a, t)) {
+        reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
+        report({inPath, line, "count " + common::quoteForMessage(a) + " " + fault});
+        return true;
+      }
       break;
     case TokenReader::Next::kEnd:
       reportCtrlZ();
       report({inPath, 0, "the count of ring strings is missing"});
-      return;
+      return true;
     case TokenReader::Next::kTooLong:
       report(tooLong(inPath, line, "count", a, reader.maxToken()));
-      return;
+      return true;
     case TokenReader::Next::kReadError:
       report(readFailure(inPath, reader.readError()));
-      return;
+      return true;
   }
 
   int found = 0;
@@ -117,7 +127,7 @@ void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
     errno = 0;
     if (!writeScore(out, finres)) {
       report(failure(outPath, "cannot write", std::strerror(errno)));
-      return;
+      return false;
     }
   }
   reportCtrlZ();
@@ -132,25 +142,30 @@ void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
             "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
                 ", found " + std::to_string(found)});
   }
+  return true;
 }
 
 void scoreCase(int caseNumber, const Report& report) {
   const std::string pathone = common::casePath(common::kOutputPrefix, caseNumber);
   const std::string pathon = common::casePath(common::kInputPrefix, caseNumber);
   // The score file is opened first, so an old one never outlives its case.
-  errno = 0;
-  if (std::freopen(pathone.c_str(), "w", stdout) == nullptr) {
-    report(failure(pathone, "cannot open for writing", common::openFailureText(pathone, errno)));
+  if (const auto why = common::redirect(stdout, pathone, "w")) {
+    report(failure(pathone, "cannot open for writing", *why));
     return;
   }
+  bool written = true;
   // In binary: the reader does text mode's work itself (see TokenReader).
-  errno = 0;
-  if (std::freopen(pathon.c_str(), "rb", stdin) == nullptr) {
-    report(failure(pathon, "cannot open for reading", common::openFailureText(pathon, errno)));
-    return;
+  if (const auto why = common::redirect(stdin, pathon, "rb")) {
+    report(failure(pathon, "cannot open for reading", *why + common::lookAlikeHint(pathon)));
+  } else {
+    TokenReader reader(TokenReader::fileSource(stdin));
+    written = scoreRingCase(reader, stdout, pathon, pathone, report);
   }
-  TokenReader reader(TokenReader::fileSource(stdin));
-  scoreRingCase(reader, stdout, pathon, pathone, report);
+  // Network and FUSE file systems may report a failed write only here.
+  errno = 0;
+  if (written && !common::settleFile(stdout)) {
+    report(failure(pathone, "cannot write", std::strerror(errno)));
+  }
 }
 
 }  // namespace ringscore

@@ -30,15 +30,17 @@ using Report = std::function<void(const common::Problem&)>;
 // Scores the ring-case file that `reader` reads onto `out`, one line per
 // ring string, each handed to the system before the next string is scored,
 // and passes each problem found to `report`. The paths only name the files
-// in the problems.
+// in the problems. Returns false when a write to `out` failed (and was
+// reported).
 // REQUIRES: `reader` is fresh, and `out` is open for writing with nothing in
 // its buffer.
-void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
+bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report);
 
 // Reopens standard output onto the case's score file (created or truncated),
 // then standard input onto its ring-case file, and scores the case. Each
 // reopen starts the stream afresh, so nothing from an earlier case carries in.
+// The score file is complete, and checked, before it returns.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
 void scoreCase(int caseNumber, const Report& report);
 

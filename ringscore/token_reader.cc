@@ -1,5 +1,6 @@
 #include "ringscore/token_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -73,6 +74,11 @@ void TokenReader::cutAtCtrlZ() {
   ctrlZCut_ = more;
 }
 
+std::string_view TokenReader::head(std::size_t size) {
+  if (pos_ == end_ && !refill()) return {};
+  return std::string_view(block_.data() + pos_, std::min(size, end_ - pos_));
+}
+
 bool TokenReader::skipPrefix(std::string_view prefix) {
   if (pos_ == end_ && !refill()) return false;
   if (std::string_view(block_.data() + pos_, end_ - pos_).substr(0, prefix.size()) != prefix) {
@@ -112,9 +118,12 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     }
     const char c = block_[pos_];
     if (!isSpace(c)) break;
-    if (c == '\n') ++line_;
+    // LF, CR LF and a CR alone (old Mac editors) each end one line.
+    if (c == '\r' || (c == '\n' && !afterCr_)) ++line_;
+    afterCr_ = c == '\r';
     ++pos_;
   }
+  afterCr_ = false;
   line = line_;
   const std::size_t start = pos_;
   pos_ = tokenEnd(pos_);

@@ -51,6 +51,12 @@ class TokenReader {
   explicit TokenReader(Source source) : TokenReader(std::move(source), Options{}) {}
   TokenReader(Source source, const Options& options);
 
+  // Up to `size` bytes of what the input goes on with, without reading past
+  // them; fewer only where the input is shorter.
+  // REQUIRES: next() has not been called, and the prefixes skipped so far
+  // and `size` bytes fit in one block together.
+  std::string_view head(std::size_t size);
+
   // If the input goes on with `prefix`, skips it and returns true. The bytes
   // skipped belong to no token and to line 1.
   // REQUIRES: next() has not been called, and the prefixes skipped so far
@@ -94,9 +100,10 @@ class TokenReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::int64_t line_ = 1;
-  bool done_ = false;  // the block holds the last of the input
+  bool afterCr_ = false;  // the last byte read was a CR, so an LF now ends no new line
+  bool done_ = false;     // the block holds the last of the input
   int readError_ = 0;
-  bool ctrlZCut_ = false;  // the input ends at a Ctrl-Z that has bytes after it
+  bool ctrlZCut_ = false;       // the input ends at a Ctrl-Z that has bytes after it
   std::int64_t ctrlZLine_ = 0;  // set once the reader gets to that Ctrl-Z
 };
 
