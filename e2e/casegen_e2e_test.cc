@@ -12,6 +12,12 @@
 
 #include "e2e/work_folder.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include "e2e/flush_failing_fs.h"
+#endif
+
 namespace e2e {
 namespace {
 
@@ -161,6 +167,42 @@ TEST(CasegenTest, BlockedCaseFileIsReportedAndTheOthersAreWritten) {
 #endif
 
 #ifndef _WIN32
+// `casegen 2>&1 | head`, head gone: the reports are lost, the cases are not.
+TEST(CasegenTest, AClosedReportPipeLosesOnlyTheReports) {
+  WorkFolder folder({"inputs"});
+  std::filesystem::create_directory(folder.path() / "inputs" / "input01.txt");
+  const RunResult result = folder.runWithClosedErrorPipe(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  expectCaseFiles(folder, {2, 3, 4, 5});
+}
+
+// A named pipe would hold the open until some program read from it.
+TEST(CasegenTest, ANamedPipeIsReportedNotWaitedFor) {
+  WorkFolder folder({"inputs"});
+  ASSERT_EQ(::mkfifo((folder.path() / "inputs" / "input03.txt").c_str(), 0644), 0);
+  const RunResult result = folder.run(CASEGEN_EXE, "", "timeout 60");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"casegen: inputs/input03.txt: cannot open for writing: it is "
+                                     "a named pipe (FIFO), not a file"});
+  expectCaseFiles(folder, {1, 2, 4, 5});
+}
+
+// A home folder on a network file system with a full quota: the write is
+// taken, and the failure comes at the close.
+TEST(CasegenTest, AWriteThatFailsAtTheCloseIsReported) {
+  WorkFolder folder({"inputs"});
+  FlushFailingFs inputs(folder.path() / "inputs", {"input03.txt", "input05.txt"});
+  if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
+  const RunResult result = folder.run(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string quota = std::strerror(EDQUOT);
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{"casegen: inputs/input03.txt: cannot write: " + quota,
+                                      "casegen: inputs/input05.txt: cannot write: " + quota}));
+  expectCaseFiles(folder, {1, 2, 4});
+}
+
 TEST(CasegenTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
   WorkFolder folder({"inputs"});
   std::filesystem::create_symlink("/dev/full", folder.path() / "inputs" / "input02.txt");

@@ -13,6 +13,13 @@
 
 #include "e2e/work_folder.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "e2e/flush_failing_fs.h"
+#endif
+
 namespace e2e {
 namespace {
 
@@ -189,17 +196,22 @@ TEST_P(RingscoreBadCaseTest, IsReportedAndTheNextCaseIsReadNormally) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, RingscoreBadCaseTest,
-    testing::Values(BadCase{"", ": the count of ring strings is missing"},
-                    BadCase{" \n\n", ": the count of ring strings is missing"},
-                    BadCase{"abc\nR0G0B0\n", ":1: count \"abc\" is not a decimal integer"},
-                    BadCase{"\n\n3x\nR0G0B0\n", ":3: count \"3x\" is not a decimal integer"},
-                    BadCase{"1.0\nR0G0B0\n", ":1: count \"1.0\" is not a decimal integer"},
-                    BadCase{"-1\nR0G0B0\n", ":1: count \"-1\" is negative"},
-                    BadCase{"99999999999\nR0G0B0\n",
-                            ":1: count \"99999999999\" is outside the int range"},
-                    // Ends right after the bad count: no end-of-file state may
-                    // reach case 3.
-                    BadCase{"x", ":1: count \"x\" is not a decimal integer"}));
+    testing::Values(
+        BadCase{"", ": the count of ring strings is missing"},
+        BadCase{" \n\n", ": the count of ring strings is missing"},
+        BadCase{"abc\nR0G0B0\n", ":1: count \"abc\" is not a decimal integer"},
+        BadCase{"\n\n3x\nR0G0B0\n", ":3: count \"3x\" is not a decimal integer"},
+        BadCase{"1.0\nR0G0B0\n", ":1: count \"1.0\" is not a decimal integer"},
+        BadCase{"-1\nR0G0B0\n", ":1: count \"-1\" is negative"},
+        BadCase{"99999999999\nR0G0B0\n", ":1: count \"99999999999\" is outside the int range"},
+        BadCase{"\r-3000000000\rR0G0B0\r", ":2: count \"-3000000000\" is outside the int range"},
+        // Only digits alone can be out of range.
+        BadCase{"3000000000x\nR0G0B0\n", ":1: count \"3000000000x\" is not a decimal integer"},
+        BadCase{"99999999999999999999999.5\nR0G0B0\n",
+                ":1: count \"99999999999999999999999.5\" is not a decimal integer"},
+        // Ends right after the bad count: no end-of-file state may
+        // reach case 3.
+        BadCase{"x", ":1: count \"x\" is not a decimal integer"}));
 
 // `ascii` as UTF-16 with its byte-order mark, little- or big-endian.
 std::string utf16(const std::string& ascii, bool littleEndian) {
@@ -396,7 +408,121 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Blocked>& row) { return row.param.name; });
 #endif
 
+// Explorer hides a known extension, so a file renamed "input02.txt" there
+// is input02.txt.txt; and an author may mistype the case.
+TEST_F(RingscoreTest, AMissingCaseFileNamesTheFileMeantInstead) {
+  writeCases();
+  std::filesystem::rename(folder_.path() / "inputs" / "input02.txt",
+                          folder_.path() / "inputs" / "input02.txt.txt");
+  std::vector<std::string> expected = {
+      "ringscore: " + shownPath(inputFile(2)) +
+      ": cannot open for reading: " + std::strerror(ENOENT) +
+      "; inputs holds \"input02.txt.txt\", which Explorer shows as input02.txt: rename it "
+      "input02.txt"};
+#ifndef _WIN32  // Windows tells no case apart in names
+  std::filesystem::rename(folder_.path() / "inputs" / "input04.txt",
+                          folder_.path() / "inputs" / "Input04.TXT");
+  expected.push_back("ringscore: " + shownPath(inputFile(4)) +
+                     ": cannot open for reading: " + std::strerror(ENOENT) +
+                     "; inputs holds \"Input04.TXT\": rename it input04.txt");
+#endif
+  const RunResult result = run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(), expected);
+  expectGoodScores({1, 3, 5});
+}
+
+// Started where it was unpacked, under a user folder whose name is not
+// ASCII: the folder is named in UTF-8 in a file, as Explorer spells it.
+TEST(RingscoreFolderNameTest, ANameThatIsNotAsciiIsWrittenInUtf8) {
+  const std::string name = "Jos\xC3\xA9 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE5\xBC\xA0\xE4\xBC\x9F";
+  WorkFolder folder({"inputs"}, name);
+  const RunResult result = folder.run(RINGSCORE_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const auto lines = result.stderrLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "ringscore: " + folder.absolute() +
+                              ": no folder outputs here; make it here if this is the exercise "
+                              "folder, or run ringscore in the exercise folder that holds it "
+                              "(copy ringscore there)");
+  EXPECT_NE(lines.back().find("/" + name + ":"), std::string::npos) << lines.back();
+}
+
 #ifndef _WIN32
+// `ringscore 2>&1 | head`, head gone: the reports are lost, the cases are not.
+TEST_F(RingscoreTest, AClosedReportPipeLosesOnlyTheReports) {
+  writeCases({{1, "x\n"}});
+  std::filesystem::remove(folder_.path() / "inputs" / "input03.txt");
+  const RunResult result = folder_.runWithClosedErrorPipe(RINGSCORE_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(scores(1), "");
+  expectGoodScores({2, 4, 5});
+}
+
+// A named pipe would hold the open until some program opened its other end.
+TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
+  writeCases();
+  std::filesystem::remove(folder_.path() / "inputs" / "input02.txt");
+  ASSERT_EQ(::mkfifo((folder_.path() / "inputs" / "input02.txt").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder_.path() / "outputs" / "output04.txt").c_str(), 0644), 0);
+  const RunResult result = folder_.run(RINGSCORE_EXE, "", "timeout 60");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "ringscore: inputs/input02.txt: cannot open for reading: it is a named pipe "
+                "(FIFO), not a file",
+                "ringscore: outputs/output04.txt: cannot open for writing: it is a named pipe "
+                "(FIFO), not a file"}));
+  EXPECT_EQ(scores(2), "");
+  expectGoodScores({1, 3, 5});
+}
+
+// Devices that read as files are read as files.
+TEST_F(RingscoreTest, ADeviceThatReadsAsAFileIsRead) {
+  writeCases();
+  std::filesystem::remove(folder_.path() / "inputs" / "input02.txt");
+  std::filesystem::create_symlink("/dev/null", folder_.path() / "inputs" / "input02.txt");
+  const RunResult result = run();
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: inputs/input02.txt: the count of ring strings "
+                                     "is missing"});
+  expectGoodScores({1, 3, 4, 5});
+}
+
+// A home folder on a network file system with a full quota: the write is
+// taken, and the failure comes at the close.
+TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
+  writeCases();
+  FlushFailingFs outputs(folder_.path() / "outputs", {"output02.txt"});
+  if (!outputs.mounted()) GTEST_SKIP() << outputs.why();
+  const RunResult result = run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: outputs/output02.txt: cannot write: " +
+                                     std::string(std::strerror(EDQUOT))});
+  expectGoodScores({1, 3, 4, 5});
+}
+
+// A working folder it may not look in is not one without folders.
+TEST_F(RingscoreTest, AWorkingFolderItMayNotLookInIsSaidToBe) {
+  writeCases();
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::none);
+  // Root reads any folder; without those two powers it is held to the mode.
+  const RunResult result = folder_.run(
+      RINGSCORE_EXE, "",
+      ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search --" : "");
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string denied = std::strerror(EACCES);
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 5; ++i) {
+    expected.push_back("ringscore: " + outputFile(i) + ": cannot open for writing: " + denied);
+  }
+  expected.push_back("ringscore: " + folder_.absolute() +
+                     ": cannot look in this folder: " + denied);
+  EXPECT_EQ(result.stderrLines(), expected);
+}
+
 TEST_F(RingscoreTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
   writeCases();
   std::filesystem::create_symlink("/dev/full", folder_.path() / "outputs" / "output02.txt");

@@ -15,7 +15,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -140,7 +143,10 @@ std::vector<std::string> RunResult::stderrLines() const {
 }
 
 WorkFolder::WorkFolder(const std::vector<std::string>& subfolders)
-    : root_(uniqueRoot()), work_(root_ / "work") {
+    : WorkFolder(subfolders, "work") {}
+
+WorkFolder::WorkFolder(const std::vector<std::string>& subfolders, const std::string& name)
+    : root_(uniqueRoot()), work_(root_ / fs::u8path(name)) {
   fs::create_directories(work_);
   for (const auto& sub : subfolders) fs::create_directories(work_ / sub);
 }
@@ -152,7 +158,7 @@ WorkFolder::~WorkFolder() {
 
 std::string WorkFolder::absolute() const {
   InFolder inWork(work_);
-  return fs::current_path().string();
+  return fs::current_path().u8string();
 }
 
 void WorkFolder::write(const std::string& relative, const std::string& bytes) const {
@@ -179,18 +185,61 @@ std::vector<std::string> WorkFolder::files() const {
   return found;
 }
 
-RunResult WorkFolder::run(const std::string& program, const std::string& arguments) const {
+RunResult WorkFolder::run(const std::string& program, const std::string& arguments,
+                          const std::string& launcher) const {
   // Made absolute before leaving the start folder, which also gives it a
   // drive on Windows.
   const fs::path exe = fs::absolute(program);
   const fs::path errFile = root_ / "stderr.txt";
+  std::string command = commandLine(exe, arguments, errFile);
+  if (!launcher.empty()) command = launcher + " " + command;
   RunResult result;
   {
     InFolder inWork(work_);
-    result.exitStatus = exitStatusOf(std::system(commandLine(exe, arguments, errFile).c_str()));
+    result.exitStatus = exitStatusOf(std::system(command.c_str()));
   }
   result.stderrText = slurp(errFile);
   return result;
 }
+
+#ifndef _WIN32
+RunResult WorkFolder::runWithClosedErrorPipe(const std::string& program) const {
+  const std::string exe = fs::absolute(program).string();
+  int ends[2];
+  if (::pipe(ends) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return {};
+  }
+  ::close(ends[0]);  // the reader has gone
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ends[1]);
+  // A test runner may ignore SIGPIPE, and the program would inherit that.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+  RunResult result;
+  pid_t child = 0;
+  {
+    InFolder inWork(work_);
+    const int error = posix_spawn(&child, exe.c_str(), &actions, &attributes, argv, environ);
+    EXPECT_EQ(error, 0) << std::strerror(error);
+  }
+  ::close(ends[1]);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child) {
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return result;
+}
+#endif
 
 }  // namespace e2e

@@ -66,6 +66,8 @@ class WorkFolder {
  public:
   // Creates an empty folder holding the given subfolders ("inputs", ...).
   explicit WorkFolder(const std::vector<std::string>& subfolders);
+  // The same, in a folder named `name` (UTF-8), as an author's may be.
+  WorkFolder(const std::vector<std::string>& subfolders, const std::string& name);
   ~WorkFolder();
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
@@ -82,8 +84,17 @@ class WorkFolder {
   std::vector<std::string> files() const;
 
   // Runs `program` (an absolute path or one relative to the test's start
-  // folder) with the folder as its working folder.
-  RunResult run(const std::string& program, const std::string& arguments = "") const;
+  // folder) with the folder as its working folder. `launcher`, where given,
+  // is a command that starts it ("timeout 60").
+  RunResult run(const std::string& program, const std::string& arguments = "",
+                const std::string& launcher = "") const;
+
+#ifndef _WIN32
+  // Runs `program` as a shell pipeline does whose reader has gone (`program
+  // 2>&1 | head`, head ended): its standard error is a pipe with no reader,
+  // and SIGPIPE has its default effect. The result holds no text.
+  RunResult runWithClosedErrorPipe(const std::string& program) const;
+#endif
 
  private:
   std::filesystem::path root_;  // holds work_ and what the harness keeps aside

@@ -66,6 +66,11 @@ TEST(TokenReaderTest, SplitsOnAnyWhitespaceAndCountsLines) {
     EXPECT_EQ(readFile("3\r\nR0G0B0 \t R5\r\n\v\f\r\nG9B9R9\r\n", blockSize), expected);
     // No final newline: the last token runs up to the end of the file.
     EXPECT_EQ(readFile("3\nR0G0B0 \t R5\n\v\f\nG9B9R9", blockSize), expected);
+    // A CR alone ends a line, as old Mac editors and Excel's "CSV
+    // (Macintosh)" end them, also beside CR LF.
+    EXPECT_EQ(readFile("3\rR0G0B0 \t R5\r\v\f\rG9B9R9\r", blockSize), expected);
+    EXPECT_EQ(readFile("3\r\nR0G0B0 \t R5\r\v\f\r\nG9B9R9\n", blockSize), expected);
+    EXPECT_EQ(readFile("\r\r\n\n3\nR5", blockSize), (Tokens{{"3", 4}, {"R5", 5}}));
   }
 }
 
