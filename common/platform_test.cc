@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,24 @@ TEST(WriteNowTest, AFailedWriteSetsErrno) {
   EXPECT_FALSE(writeNow(stream, "1\n"));
   EXPECT_EQ(errno, ENOSPC);
   std::fclose(stream);
+}
+#endif
+
+#ifdef _WIN32
+// Names reach messages in UTF-8, and no name stops one: NTFS allows an
+// unpaired surrogate, which shows as a replacement character.
+TEST(PathTextTest, SpellsNamesInUtf8) {
+  EXPECT_EQ(pathText(std::filesystem::path(L"C:\\Users\\Jos\u00E9\\\u0418\u0432\u0430\u043D")),
+            "C:\\Users\\Jos\xC3\xA9\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+  EXPECT_EQ(pathText(std::filesystem::path(std::wstring(L"odd\xD800name"))), "odd\xEF\xBF\xBDname");
+}
+
+// A read of bytes another program has locked fails with EACCES, after the
+// open succeeded: the author is told what to do, as for a held file.
+TEST(ReadFailureTextTest, ALockedRangeReadsAsAHeldFile) {
+  EXPECT_EQ(readFailureText(EACCES),
+            "the file is open in another program; close it there and run again");
+  EXPECT_EQ(readFailureText(EIO), std::strerror(EIO));
 }
 #endif
 

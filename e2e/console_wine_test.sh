@@ -18,7 +18,9 @@ if ! command -v tmux >/dev/null; then
 fi
 
 work=$(mktemp -d)
-tmux=(tmux -S "$work/tmux.sock" -f /dev/null)
+# A UTF-8 terminal, as a Windows console shows every name.
+export LC_ALL=C.UTF-8
+tmux=(tmux -u -S "$work/tmux.sock" -f /dev/null)
 trap '"${tmux[@]}" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 "${tmux[@]}" new-session -d -s idle -x 160 -y 40 'sleep 3600'
 # A pane stays after its program ends, so a failed row can show its screen.
@@ -46,9 +48,11 @@ fail() {
   failed=1
 }
 
-# A working folder for one row, with the program copied in as an author does.
+# A working folder for one row, with the program copied in as an author does;
+# named "$work/ROW$under" ($under: a folder name of an author's, or nothing).
+under=
 folder() {
-  local dir="$work/$1" i
+  local dir="$work/$1$under" i
   mkdir -p "$dir"
   case $2 in
     ring-*)
@@ -77,7 +81,7 @@ row() {
   # The pause lets the new terminal settle first, as a real one has before
   # anyone double-clicks: wine's console redraws the screen when it does.
   "${tmux[@]}" new-session -d -s "$name" -x 160 -y 40 \
-    "sleep 1; cd '$work/$name' && env WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all $start;
+    "sleep 1; cd '$work/$name$under' && env WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all $start;
      echo \$? >'$work/$name/status'"
 
   if [ -n "$report" ]; then
@@ -113,6 +117,14 @@ row ringscore-alone-fails ring-missing-3 ringscore.exe alone 1 \
   'ringscore: inputs\input03.txt: cannot open for reading'
 row casegen-alone-fails records-no-folder casegen.exe alone 1 \
   'no folder inputs here; make it here if this is the exercise folder'
+# Unpacked under a user folder whose name is not ASCII: shown as Explorer
+# shows it, not as its UTF-8 bytes in the console's code page.
+for author in 'José' 'Иван' '张伟'; do
+  under="/Users/$author/Downloads"
+  row "casegen-under-$(printf %s "$author" | od -An -tx1 | tr -d ' \n')" records-no-folder \
+    casegen.exe alone 1 "$author\\Downloads: no folder inputs here"
+done
+under=
 row ringscore-alone-clean ring-ok ringscore.exe alone 0
 row casegen-alone-clean records-ok casegen.exe alone 0
 row ringscore-in-cmd-fails ring-missing-3 ringscore.exe cmd 1

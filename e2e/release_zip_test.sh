@@ -44,10 +44,12 @@ $name/sample/ring/ringscore.exe"
 [ "$listing" = "$expected" ] || fail "the ZIP holds:
 $listing"
 
-# Notepad's line ends, every line.
-if [ "$(grep -c $'\r$' "$top/README.txt")" != "$(wc -l <"$top/README.txt")" ]; then
-  fail "README.txt has lines that do not end in CR LF"
-fi
+# Notepad's line ends, every line of every text file.
+for text in "$top/README.txt" "$top"/sample/ring/inputs/*.txt; do
+  if [ "$(grep -c $'\r$' "$text")" != "$(wc -l <"$text")" ]; then
+    fail "${text#"$top"/} has lines that do not end in CR LF"
+  fi
+done
 
 # runs DIR PROGRAM: runs the program in the folder; it must be silent and exit 0.
 runs() {

@@ -347,7 +347,7 @@ TEST_F(RingscoreTest, RingCaseThatCannotBeReadIsReported) {
 // says so and what to do, and the other cases are done.
 struct Blocked {
   std::string file;
-  enum { kHeld, kHeldAsExcelDoes, kReadOnly } how;
+  enum { kHeld, kHeldAsExcelDoes, kLockedBytes, kReadOnly } how;
   std::string report;  // "" where the case is read as usual
   std::string name;
 };
@@ -371,9 +371,13 @@ TEST_P(RingscoreBlockedFileTest, IsReportedAndTheOtherCasesAreDone) {
       GTEST_SKIP() << "a read-only file can still be written here";
     }
   } else {
-    held.emplace(file,
-                 row.how == Blocked::kHeld ? HeldFile::Sharing::kNone : HeldFile::Sharing::kRead);
+    held.emplace(file, row.how == Blocked::kHeld          ? HeldFile::Sharing::kNone
+                       : row.how == Blocked::kLockedBytes ? HeldFile::Sharing::kLockedBytes
+                                                          : HeldFile::Sharing::kRead);
     ASSERT_TRUE(held->held());
+    if (row.how == Blocked::kLockedBytes && held->readableByOthers()) {
+      GTEST_SKIP() << "a locked range can still be read here";
+    }
   }
   const RunResult result = run();
   held.reset();
@@ -399,6 +403,9 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string("cannot open for writing: ") + kHeldReport, "ScoreFileOpenInExcel"},
         Blocked{inputFile(2), Blocked::kHeld,
                 std::string("cannot open for reading: ") + kHeldReport, "RingCaseFileHeld"},
+        // Opened, but its bytes locked: the read fails, not the open.
+        Blocked{inputFile(2), Blocked::kLockedBytes, std::string("cannot read: ") + kHeldReport,
+                "RingCaseFileLocked"},
         // Excel lets others read what it has open.
         Blocked{inputFile(2), Blocked::kHeldAsExcelDoes, "", "RingCaseFileOpenInExcel"},
         Blocked{outputFile(2), Blocked::kReadOnly,
@@ -436,7 +443,7 @@ TEST_F(RingscoreTest, AMissingCaseFileNamesTheFileMeantInstead) {
 // ASCII: the folder is named in UTF-8 in a file, as Explorer spells it.
 TEST(RingscoreFolderNameTest, ANameThatIsNotAsciiIsWrittenInUtf8) {
   const std::string name = "Jos\xC3\xA9 \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE5\xBC\xA0\xE4\xBC\x9F";
-  WorkFolder folder({"inputs"}, name);
+  WorkFolder folder({"inputs"}, std::filesystem::u8path(name));
   const RunResult result = folder.run(RINGSCORE_EXE);
   EXPECT_EQ(result.exitStatus, 1);
   const auto lines = result.stderrLines();
@@ -445,8 +452,27 @@ TEST(RingscoreFolderNameTest, ANameThatIsNotAsciiIsWrittenInUtf8) {
                               ": no folder outputs here; make it here if this is the exercise "
                               "folder, or run ringscore in the exercise folder that holds it "
                               "(copy ringscore there)");
-  EXPECT_NE(lines.back().find("/" + name + ":"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find(name + ": no folder"), std::string::npos) << lines.back();
 }
+
+#ifdef _WIN32
+// NTFS allows a name that UTF-8 cannot spell: it shows a replacement
+// character, and the run goes on.
+TEST(RingscoreFolderNameTest, AnUnpairedSurrogateShowsAReplacementCharacter) {
+  std::optional<WorkFolder> folder;
+  try {
+    folder.emplace(std::vector<std::string>{"inputs"}, std::filesystem::path(L"odd\xD800name"));
+  } catch (const std::filesystem::filesystem_error& error) {
+    GTEST_SKIP() << "this file system takes no unpaired surrogate: " << error.what();
+  }
+  const RunResult result = folder->run(RINGSCORE_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const auto lines = result.stderrLines();
+  ASSERT_EQ(lines.size(), 6u) << result.stderrText;
+  EXPECT_NE(lines.back().find("\\odd\xEF\xBF\xBDname: no folder outputs here"), std::string::npos)
+      << lines.back();
+}
+#endif
 
 #ifndef _WIN32
 // `ringscore 2>&1 | head`, head gone: the reports are lost, the cases are not.

@@ -108,10 +108,43 @@ std::vector<std::string> missingFolderReports(const std::string& program, std::s
 }
 
 #ifdef _WIN32
+namespace {
+DWORD shareModeOf(HeldFile::Sharing sharing) {
+  switch (sharing) {
+    case HeldFile::Sharing::kNone:
+      return 0;
+    case HeldFile::Sharing::kRead:
+      return FILE_SHARE_READ;
+    case HeldFile::Sharing::kLockedBytes:
+      break;
+  }
+  return FILE_SHARE_READ | FILE_SHARE_WRITE;
+}
+}  // namespace
+
 HeldFile::HeldFile(const fs::path& file, Sharing sharing)
-    : handle_(CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
-                          sharing == Sharing::kRead ? FILE_SHARE_READ : 0, nullptr, OPEN_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    : file_(file),
+      handle_(CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
+                          shareModeOf(sharing), nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                          nullptr)) {
+  if (held() && sharing == Sharing::kLockedBytes) {
+    OVERLAPPED whole{};
+    EXPECT_TRUE(LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+                           MAXDWORD, MAXDWORD, &whole));
+  }
+}
+
+bool HeldFile::readableByOthers() const {
+  const HANDLE other =
+      CreateFileW(file_.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (other == INVALID_HANDLE_VALUE) return false;
+  char byte = 0;
+  DWORD got = 0;
+  const bool read = ReadFile(other, &byte, 1, &got, nullptr) != 0;
+  CloseHandle(other);
+  return read;
+}
 
 HeldFile::~HeldFile() {
   if (held()) CloseHandle(handle_);
@@ -145,8 +178,8 @@ std::vector<std::string> RunResult::stderrLines() const {
 WorkFolder::WorkFolder(const std::vector<std::string>& subfolders)
     : WorkFolder(subfolders, "work") {}
 
-WorkFolder::WorkFolder(const std::vector<std::string>& subfolders, const std::string& name)
-    : root_(uniqueRoot()), work_(root_ / fs::u8path(name)) {
+WorkFolder::WorkFolder(const std::vector<std::string>& subfolders, const fs::path& name)
+    : root_(uniqueRoot()), work_(root_ / name) {
   fs::create_directories(work_);
   for (const auto& sub : subfolders) fs::create_directories(work_ / sub);
 }

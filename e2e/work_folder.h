@@ -45,14 +45,22 @@ struct RunResult {
 // `sharing` lets them.
 class HeldFile {
  public:
-  enum class Sharing { kNone, kRead };  // kRead: as Excel shares a file it has open
+  enum class Sharing {
+    kNone,
+    kRead,         // as Excel shares a file it has open
+    kLockedBytes,  // others may open it, but its bytes are locked, as a database does
+  };
   HeldFile(const std::filesystem::path& file, Sharing sharing);
   ~HeldFile();
   HeldFile(const HeldFile&) = delete;
   HeldFile& operator=(const HeldFile&) = delete;
   bool held() const;
+  // Whether another program that opened the file can read it anyway: under
+  // wine a locked range may not be enforced.
+  bool readableByOthers() const;
 
  private:
+  std::filesystem::path file_;
   void* handle_;
 };
 
@@ -66,8 +74,8 @@ class WorkFolder {
  public:
   // Creates an empty folder holding the given subfolders ("inputs", ...).
   explicit WorkFolder(const std::vector<std::string>& subfolders);
-  // The same, in a folder named `name` (UTF-8), as an author's may be.
-  WorkFolder(const std::vector<std::string>& subfolders, const std::string& name);
+  // The same, in a folder named `name`, as an author's may be.
+  WorkFolder(const std::vector<std::string>& subfolders, const std::filesystem::path& name);
   ~WorkFolder();
   WorkFolder(const WorkFolder&) = delete;
   WorkFolder& operator=(const WorkFolder&) = delete;
