@@ -1,5 +1,6 @@
-# What makes a Windows release: the version resource of each program, and
-# the same bytes from every build of one commit, wherever it is built.
+# What makes a release: the version resource of each Windows program, the
+# static Linux programs of the tarballs, and the same bytes from every build
+# of one commit, wherever it is built.
 
 # Options of the kit's own targets that keep the build's folders out of what
 # it builds: the source and build paths, and on Windows the link time that
@@ -12,6 +13,13 @@ if(WIN32)
   target_link_options(kit_reproducible INTERFACE -Wl,--no-insert-timestamp)
 endif()
 
+# The tarballs' programs run on any Linux of their architecture, even one
+# with no C library installed; -static-pie keeps address randomisation.
+option(KIT_STATIC "Link the programs statically, as position-independent executables" OFF)
+if(KIT_STATIC)
+  target_link_options(kit_reproducible INTERFACE -static-pie)
+endif()
+
 # Gives the program `target` a version resource (Properties, Details on
 # Windows) with the project's version and `description`. Elsewhere it does
 # nothing.
@@ -21,7 +29,7 @@ function(kit_version_resource target description)
   endif()
   set(KIT_PROGRAM ${target})
   set(KIT_DESCRIPTION "${description}")
-  configure_file(${PROJECT_SOURCE_DIR}/release/version.rc.in
+  configure_file(${PROJECT_SOURCE_DIR}/release/windows/version.rc.in
                  ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
 endfunction()

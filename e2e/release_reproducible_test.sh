@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Two builds of the committed source, from clones in two different folders,
-# must give the same Windows programs and the same ZIP, byte for byte.
-# Checks what is committed: changes not yet committed are not in the clones.
+# Two builds of the committed source must give the same release files, byte
+# for byte: from clones in two different folders, one under umask 022 in
+# UTC, the other under umask 077 fourteen hours ahead. Checks what is
+# committed: changes not yet committed are not in the clones.
 #
-# Usage: release_reproducible_test.sh SOURCE_DIR ZIP_NAME
+# Usage: release_reproducible_test.sh SOURCE_DIR PRESET FILE...
+#   runs the workflow PRESET in each clone, and compares the FILEs (paths in
+#   build/PRESET, which may hold a *).
 # Exits 77 (skipped) where SOURCE_DIR is no git checkout.
 set -euo pipefail
 source=$1
-name=$2
+preset=$2
+shift 2
 git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
   echo "skipped: $source is no git checkout"
   exit 77
@@ -15,22 +19,31 @@ git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Folders of different lengths, so that a build path in a binary shows.
-for clone in a/casekit bb/deeper/checkout; do
-  git clone -q "$source" "$work/$clone"
-  (cd "$work/$clone" && cmake --workflow --preset windows-release >"$work/build.log" 2>&1) || {
+build() {
+  local clone=$1 mask=$2 zone=$3
+  (
+    umask "$mask"
+    git clone -q "$source" "$work/$clone"
+    cd "$work/$clone" && TZ=$zone cmake --workflow --preset "$preset" >"$work/build.log" 2>&1
+  ) || {
     cat "$work/build.log" >&2
     exit 1
   }
-done
+}
+build a/casekit 022 UTC
+build bb/deeper/checkout 077 Pacific/Kiritimati
+# sums CLONE FILE...: the FILEs' SHA-256, their * expanded in the build.
 sums() {
-  (cd "$work/$1/build/windows-release" &&
-    sha256sum "$name.zip" casegen/casegen.exe ringscore/ringscore.exe)
+  local clone=$1
+  shift
+  # shellcheck disable=SC2068 # the names are globs, to be expanded there
+  (cd "$work/$clone/build/$preset" && sha256sum $@)
 }
 echo "$(git -C "$source" log -1 --format='commit %h'):"
-sums a/casekit
-if [ "$(sums a/casekit)" != "$(sums bb/deeper/checkout)" ]; then
+sums a/casekit "$@"
+if [ "$(sums a/casekit "$@")" != "$(sums bb/deeper/checkout "$@")" ]; then
   echo "FAIL: the second build differs:" >&2
-  sums bb/deeper/checkout >&2
+  sums bb/deeper/checkout "$@" >&2
   exit 1
 fi
 echo "ok: the same bytes from both builds"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The documents that list the programs' messages agree, and the manual pages
+# are clean roff. README.md's table is the list: each of its messages, from
+# the words after "PROGRAM: PATH[:LINE]: " on, must be in release/windows/
+# README.txt (with "..." for "…") and, unless only Windows gives it, in the
+# manual page of its program (both pages for a message of either). Each document is written for its readers
+# (Markdown, Notepad, man), so none is made from another; this test keeps
+# them together.
+#
+# Usage: release_docs_test.sh SOURCE_DIR
+set -euo pipefail
+source=$1
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# groff's warnings, on each page as man shows it.
+for page in "$source"/release/man/*.1; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+    fail "man cannot show $page"
+  [ -z "$warnings" ] || fail "groff warns about ${page##*/}: $warnings"
+done
+
+# The first column of the message table, one message a line; a message
+# only Windows gives ("| Windows: ...") is marked with a leading "W".
+messages=$(sed -n '/^| message | meaning |/,/^$/p' "$source/README.md" |
+  sed -n -e 's/^| `\([^`]*\)` | Windows:.*/W\1/p' -e 's/^| `\([^`]*\)` |.*/ \1/p')
+[ "$(wc -l <<<"$messages")" -ge 20 ] || fail "README.md's message table was not found"
+
+txt=$(tr -d '\r' <"$source/release/windows/README.txt")
+while IFS= read -r message; do
+  windowsOnly=${message:0:1}
+  message=${message:1}
+  program=${message%%: *}
+  words=$(sed -E 's/^[^ ]+: (\/[^ ]*: |[a-z]+\/[^ :]+(:[0-9]+)?: )?//' <<<"$message")
+  words=${words//…/...}
+  [[ "$txt" == *"$words"* ]] || fail "release/windows/README.txt lacks: $words"
+  case $windowsOnly$program in
+    W*) pages=() ;;
+    " casegen" | " ringscore") pages=("$program") ;;
+    *) pages=(casegen ringscore) ;;
+  esac
+  for page in "${pages[@]}"; do
+    grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
+  done
+done <<<"$messages"
+[ "$failed" = 0 ] && echo "ok: the manual pages are clean, and list README.md's $(wc -l <<<"$messages") messages as README.txt does"
+exit "$failed"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Linux release as authors get it: lintian on the .deb; the .deb
+# unpacked and both programs run in fresh exercise folders; the x86-64
+# tarball's programs run in an empty root that holds no C library; the
+# aarch64 tarball's under qemu; and the licence in each.
+#
+# Usage: release_linux_test.sh BUILD_DIR SOURCE_DIR VERSION
+# (as root, for chroot; the packages are made by the build's linux-packages).
+set -euo pipefail
+build=$(realpath "$1")
+source=$(realpath "$2")
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+deb=$(echo "$build/casekit_${version}"_*.deb)
+x86="$build/casekit-$version-linux-x86_64.tar.gz"
+arm="$build/casekit-$version-linux-aarch64.tar.gz"
+for file in "$deb" "$x86" "$arm"; do
+  [ -f "$file" ] || { echo "FAIL: no $file: run cmake --workflow --preset linux-release" >&2; exit 1; }
+  (cd "$build" && sha256sum --quiet -c "$(basename "$file").sha256") ||
+    fail "$(basename "$file").sha256 does not match"
+done
+
+# lintian's tags go to standard output; it notes a run as root on standard error.
+tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian failed on the .deb"
+[ -z "$tags" ] || fail "lintian: $tags"
+
+# The sample's expected scores, and a fresh ring exercise folder from it.
+declare -A scores=([1]="1 0 1" [2]="" [3]="1 1 0 2" [4]="10" [5]="1 1 0")
+ring_folder() {  # ring_folder DIR EXAMPLES
+  mkdir -p "$1/outputs"
+  cp -r "$2/ring/inputs" "$1/inputs"
+}
+scored() {  # scored DIR WHAT: the five score files are the sample's
+  local i s want got
+  for i in 1 2 3 4 5; do
+    want=""
+    for s in ${scores[$i]}; do want+="$s"$'\n'; done
+    got=$(cat "$1/outputs/output0$i.txt" 2>/dev/null; echo x)
+    [ "${got%x}" = "$want" ] || fail "$2: outputs/output0$i.txt holds: ${got%x}"
+  done
+}
+records() {  # records DIR WHAT: five well-formed record files
+  local i file count
+  for i in 1 2 3 4 5; do
+    file="$1/inputs/input0$i.txt"
+    count=$(head -n 1 "$file" 2>/dev/null || true)
+    if ! [[ "$count" =~ ^([1-9]|1[0-9]|20)$ ]] || [ "$(wc -l <"$file")" != $((count + 1)) ] ||
+      [ "$(tail -n +2 "$file" | grep -cvE '^[1-9][0-9]{0,6} [1-9][0-9]{0,6} [1-9][0-9]{0,6}$')" != 0 ]; then
+      fail "$2: inputs/input0$i.txt is no record file"
+    fi
+  done
+}
+# runs WHAT COMMAND...: the command exits 0 and reports nothing.
+runs() {
+  local what=$1 status=0
+  shift
+  "$@" 2>"$work/stderr" </dev/null || status=$?
+  [ "$status" = 0 ] || fail "$what exited with $status"
+  [ ! -s "$work/stderr" ] || fail "$what reported: $(cat "$work/stderr")"
+}
+
+# The .deb, unpacked.
+dpkg-deb -x "$deb" "$work/deb"
+doc="$work/deb/usr/share/doc/casekit"
+grep -q "^License: Expat" "$doc/copyright" || fail "the .deb's copyright names no licence"
+for page in casegen ringscore; do
+  [ -f "$work/deb/usr/share/man/man1/$page.1.gz" ] || fail "the .deb has no $page(1)"
+done
+ring_folder "$work/deb-ring" "$doc/examples"
+(cd "$work/deb-ring" && runs "the .deb's ringscore" "$work/deb/usr/bin/ringscore")
+scored "$work/deb-ring" "the .deb's ringscore"
+mkdir -p "$work/deb-records/inputs"
+(cd "$work/deb-records" && runs "the .deb's casegen" "$work/deb/usr/bin/casegen")
+records "$work/deb-records" "the .deb's casegen"
+
+# unpack TARBALL DIR: unpacks it as an author installs it into ~/.local.
+unpack() {
+  mkdir -p "$2"
+  tar -xzf "$1" -C "$2" --strip-components=1
+  local entry
+  for entry in bin/casegen bin/ringscore share/man/man1/casegen.1 share/man/man1/ringscore.1 \
+    share/doc/casekit/LICENSE share/doc/casekit/README.md; do
+    [ -f "$2/$entry" ] || fail "$(basename "$1") has no $entry"
+  done
+  cmp -s "$2/share/doc/casekit/LICENSE" "$source/LICENSE" || fail "$(basename "$1"): LICENSE differs"
+}
+
+# x86-64: in an empty root, with nothing but the program and the folders.
+unpack "$x86" "$work/x86"
+for program in ringscore casegen; do
+  root="$work/root-$program"
+  mkdir -p "$root/bin"
+  cp "$work/x86/bin/$program" "$root/bin/"
+  if [ "$program" = ringscore ]; then
+    ring_folder "$root" "$work/x86/share/doc/casekit/examples"
+  else
+    mkdir "$root/inputs"
+  fi
+  [ -z "$(find "$root" -name 'libc*' -o -name 'ld-linux*')" ] || fail "the empty root holds a C library"
+  runs "the static $program in an empty root" chroot "$root" "/bin/$program"
+done
+scored "$work/root-ringscore" "the static ringscore in an empty root"
+records "$work/root-casegen" "the static casegen in an empty root"
+
+# aarch64: under qemu, in fresh exercise folders.
+unpack "$arm" "$work/arm"
+ring_folder "$work/arm-ring" "$work/arm/share/doc/casekit/examples"
+(cd "$work/arm-ring" && runs "the aarch64 ringscore" qemu-aarch64-static "$work/arm/bin/ringscore")
+scored "$work/arm-ring" "the aarch64 ringscore"
+mkdir -p "$work/arm-records/inputs"
+(cd "$work/arm-records" && runs "the aarch64 casegen" qemu-aarch64-static "$work/arm/bin/casegen")
+records "$work/arm-records" "the aarch64 casegen"
+
+[ "$failed" = 0 ] && echo "ok: the .deb passes lintian, and the .deb's and both tarballs' programs score the sample"
+exit "$failed"
