@@ -7,14 +7,24 @@
 # (Markdown, Notepad, man), so none is made from another; this test keeps
 # them together.
 #
-# Usage: release_docs_test.sh SOURCE_DIR
+# It also checks that every release named in the READMEs and the manual
+# pages carries the version of project(), the one place it is set.
+#
+# Usage: release_docs_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 source=$1
+version=$2
 failed=0
 fail() {
   echo "FAIL: $*" >&2
   failed=1
 }
+
+for doc in README.md release/windows/README.txt; do
+  stale=$(grep -oE 'casekit[-_][0-9]+\.[0-9]+\.[0-9]+' "$source/$doc" | grep -vF "casekit-$version" |
+    grep -vF "casekit_$version" | sort -u || true)
+  [ -z "$stale" ] || fail "$doc names another version than $version: $stale"
+done
 
 # groff's warnings, on each page as man shows it.
 for page in "$source"/release/man/*.1; do

@@ -5,7 +5,7 @@
 # aarch64 tarball's under qemu; and the licence in each.
 #
 # Usage: release_linux_test.sh BUILD_DIR SOURCE_DIR VERSION
-# (as root, for chroot; the packages are made by the build's linux-packages).
+# (the packages are made by the build's target linux-packages).
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
@@ -91,7 +91,10 @@ unpack() {
   cmp -s "$2/share/doc/casekit/LICENSE" "$source/LICENSE" || fail "$(basename "$1"): LICENSE differs"
 }
 
-# x86-64: in an empty root, with nothing but the program and the folders.
+# x86-64: in an empty root, with nothing but the program and the folders
+# (chroot, as root; otherwise in a user namespace of its own).
+chroot=(chroot)
+[ "$(id -u)" = 0 ] || chroot=(unshare --map-root-user chroot)
 unpack "$x86" "$work/x86"
 for program in ringscore casegen; do
   root="$work/root-$program"
@@ -103,7 +106,7 @@ for program in ringscore casegen; do
     mkdir "$root/inputs"
   fi
   [ -z "$(find "$root" -name 'libc*' -o -name 'ld-linux*')" ] || fail "the empty root holds a C library"
-  runs "the static $program in an empty root" chroot "$root" "/bin/$program"
+  runs "the static $program in an empty root" "${chroot[@]}" "$root" "/bin/$program"
 done
 scored "$work/root-ringscore" "the static ringscore in an empty root"
 records "$work/root-casegen" "the static casegen in an empty root"

@@ -25,6 +25,7 @@ mkdir "$work/unpacked"
 top="$work/unpacked/$name"
 listing=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | sort)
 expected="$name
+$name/LICENSE.txt
 $name/README.txt
 $name/casegen.exe
 $name/ringscore.exe
@@ -45,11 +46,13 @@ $name/sample/ring/ringscore.exe"
 $listing"
 
 # Notepad's line ends, every line of every text file.
-for text in "$top/README.txt" "$top"/sample/ring/inputs/*.txt; do
+for text in "$top/README.txt" "$top/LICENSE.txt" "$top"/sample/ring/inputs/*.txt; do
   if [ "$(grep -c $'\r$' "$text")" != "$(wc -l <"$text")" ]; then
     fail "${text#"$top"/} has lines that do not end in CR LF"
   fi
 done
+
+[ "$(tr -d '\r' <"$top/LICENSE.txt")" = "$(cat "$source/LICENSE")" ] || fail "LICENSE.txt is not the licence"
 
 # runs DIR PROGRAM: runs the program in the folder; it must be silent and exit 0.
 runs() {

@@ -531,12 +531,13 @@ TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
 
 // A working folder it may not look in is not one without folders.
 TEST_F(RingscoreTest, AWorkingFolderItMayNotLookInIsSaidToBe) {
+  // Root reads any folder; without those two powers it is held to the mode.
+  // Others could not even start the program in the folder.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program without root's powers";
   writeCases();
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::none);
-  // Root reads any folder; without those two powers it is held to the mode.
-  const RunResult result = folder_.run(
-      RINGSCORE_EXE, "",
-      ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search --" : "");
+  const RunResult result =
+      folder_.run(RINGSCORE_EXE, "", "setpriv --bounding-set=-dac_override,-dac_read_search --");
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(result.exitStatus, 1);
   const std::string denied = std::strerror(EACCES);

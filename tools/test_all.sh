@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures, builds and runs every test of the kit: the Linux build, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
-# targets (KIT_FUZZ_SECONDS each, 60 by default), and the Windows x86-64 build
-# under wine. First installs the packages the steps need that are missing
+# targets (KIT_FUZZ_SECONDS each, 60 by default), the Linux release packages,
+# and the Windows x86-64 build under wine. First installs the packages the steps need that are missing
 # (see tools/packages.sh). Exits non-zero if any step fails. Where a step's
 # packages cannot be installed, outside CI it is skipped with one line; in CI
 # the run fails.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # Everything at once, so apt runs once. Whatever it cannot do, the steps
 # below say.
-tools/packages.sh install build tests fuzz windows || true
+tools/packages.sh install build tests fuzz windows release || true
 
 # Succeeds if the groups' packages are there; otherwise says what is skipped,
 # and in CI fails the run.
@@ -42,6 +42,12 @@ if ready "the fuzz targets" fuzz; then
   cmake --preset fuzz -DKIT_FUZZ_SECONDS="${KIT_FUZZ_SECONDS:-60}"
   cmake --build --preset fuzz
   ctest --preset fuzz
+fi
+
+if ready "the Linux release and its tests" release; then
+  echo "== Linux release: the .deb and the static tarballs, and their tests"
+  cmake --workflow --preset linux-release
+  ctest --preset linux-release
 fi
 
 if ready "the Windows build and tests" tests windows; then
