@@ -27,9 +27,7 @@ TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
   const Row rows[] = {
       {{"inputs", "outputs"}, {}, ""},
       {{"inputs", "outputs", "notes"}, {}, ""},
-      {{"inputs"},
-       {},
-       kNoOutputs},
+      {{"inputs"}, {}, kNoOutputs},
       {{"outputs"},
        {},
        "no folder inputs here; make it here if this is the exercise folder, or run ringscore in "
@@ -39,9 +37,7 @@ TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
        "no folders inputs and outputs here; make them here if this is the exercise folder, or "
        "run ringscore in the exercise folder that holds them (copy ringscore there)"},
       // A file of that name is no folder.
-      {{"inputs"},
-       {"outputs"},
-       kNoOutputs},
+      {{"inputs"}, {"outputs"}, kNoOutputs},
   };
   const fs::path start = fs::current_path();
   const fs::path root = fs::temp_directory_path() / "casekit-folders-test";

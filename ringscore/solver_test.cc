@@ -79,10 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {"ringscore: in: is UTF-16 text; save it as ASCII or UTF-8"}},
         Row{"Utf16BigEndianWithoutMark",
-            std::string("\0" "2\0\n\0R", 6),
+            std::string("\0"
+                        "2\0\n\0R",
+                        6),
             false,
             "",
             {"ringscore: in: is UTF-16 text; save it as ASCII or UTF-8"}},
+        // NULs alone (a disk image's start) are no UTF-16 text either.
+        Row{"NulsAtTheStart",
+            std::string("\0\0\0\0 R1\n", 8),
+            false,
+            "",
+            {"ringscore: in:1: count \"\\x00\\x00\\x00\\x00\" is not a decimal integer"}},
         // A NUL in the count alone is no UTF-16.
         Row{"NulAfterTheCount",
             std::string("2\0 R1 R2\n", 10),
