@@ -2,8 +2,8 @@
 # Configures, builds and runs every test of the kit: the Linux build, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
 # targets (KIT_FUZZ_SECONDS each, 60 by default), the Linux release packages,
-# and the Windows x86-64 build under wine. First installs the packages the steps need that are missing
-# (see tools/packages.sh). Exits non-zero if any step fails. Where a step's
+# and the Windows x86-64 build under wine. First installs the packages the
+# steps need that are missing (see tools/packages.sh). Exits non-zero if any step fails. Where a step's
 # packages cannot be installed, outside CI it is skipped with one line; in CI
 # the run fails.
 set -euo pipefail
