@@ -72,12 +72,12 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
 
 }  // namespace
 
-bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
+void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report) {
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
       looksLikeUtf16(reader.head(4))) {
     report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
-    return true;
+    return;
   }
   // The mark alone spoils no score, but other readers of the file may choke on it.
   if (reader.skipPrefix(kUtf8Bom)) {
@@ -101,19 +101,19 @@ bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
       if (const char* fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
         report({inPath, line, "count " + common::quoteForMessage(a) + " " + fault});
-        return true;
+        return;
       }
       break;
     case TokenReader::Next::kEnd:
       reportCtrlZ();
       report({inPath, 0, "the count of ring strings is missing"});
-      return true;
+      return;
     case TokenReader::Next::kTooLong:
       report(tooLong(inPath, line, "count", a, reader.maxToken()));
-      return true;
+      return;
     case TokenReader::Next::kReadError:
       report(readFailure(inPath, reader.readError()));
-      return true;
+      return;
   }
 
   int found = 0;
@@ -127,7 +127,7 @@ bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
     errno = 0;
     if (!writeScore(out, finres)) {
       report(failure(outPath, "cannot write", std::strerror(errno)));
-      return false;
+      return;
     }
   }
   reportCtrlZ();
@@ -142,7 +142,6 @@ bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
             "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
                 ", found " + std::to_string(found)});
   }
-  return true;
 }
 
 void scoreCase(int caseNumber, const Report& report) {
@@ -153,17 +152,23 @@ void scoreCase(int caseNumber, const Report& report) {
     report(failure(pathone, "cannot open for writing", *why));
     return;
   }
-  bool written = true;
+  // A problem with the score file is a failed write; it is told once.
+  bool writeFailed = false;
+  const Report caseReport = [&](const common::Problem& problem) {
+    writeFailed = writeFailed || problem.path == pathone;
+    report(problem);
+  };
   // In binary: the reader does text mode's work itself (see TokenReader).
   if (const auto why = common::redirect(stdin, pathon, "rb")) {
     report(failure(pathon, "cannot open for reading", *why + common::lookAlikeHint(pathon)));
   } else {
     TokenReader reader(TokenReader::fileSource(stdin));
-    written = scoreRingCase(reader, stdout, pathon, pathone, report);
+    scoreRingCase(reader, stdout, pathon, pathone, caseReport);
   }
-  // Network and FUSE file systems may report a failed write only here.
+  // Network and FUSE file systems may report a failed write only here, even
+  // for a score file left empty.
   errno = 0;
-  if (written && !common::settleFile(stdout)) {
+  if (!writeFailed && !common::settleFile(stdout)) {
     report(failure(pathone, "cannot write", std::strerror(errno)));
   }
 }

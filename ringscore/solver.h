@@ -30,11 +30,10 @@ using Report = std::function<void(const common::Problem&)>;
 // Scores the ring-case file that `reader` reads onto `out`, one line per
 // ring string, each handed to the system before the next string is scored,
 // and passes each problem found to `report`. The paths only name the files
-// in the problems. Returns false when a write to `out` failed (and was
-// reported).
+// in the problems.
 // REQUIRES: `reader` is fresh, and `out` is open for writing with nothing in
 // its buffer.
-bool scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
+void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
                    const std::string& outPath, const Report& report);
 
 // Reopens standard output onto the case's score file (created or truncated),
