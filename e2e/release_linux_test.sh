@@ -30,31 +30,13 @@ done
 tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian failed on the .deb"
 [ -z "$tags" ] || fail "lintian: $tags"
 
-# The sample's expected scores, and a fresh ring exercise folder from it.
-declare -A scores=([1]="1 0 1" [2]="" [3]="1 1 0 2" [4]="10" [5]="1 1 0")
-ring_folder() {  # ring_folder DIR EXAMPLES
+# shellcheck source=e2e/release_checks.sh
+. "$source/e2e/release_checks.sh"
+
+# ring_folder DIR EXAMPLES: a fresh ring exercise folder with the sample's inputs.
+ring_folder() {
   mkdir -p "$1/outputs"
   cp -r "$2/ring/inputs" "$1/inputs"
-}
-scored() {  # scored DIR WHAT: the five score files are the sample's
-  local i s want got
-  for i in 1 2 3 4 5; do
-    want=""
-    for s in ${scores[$i]}; do want+="$s"$'\n'; done
-    got=$(cat "$1/outputs/output0$i.txt" 2>/dev/null; echo x)
-    [ "${got%x}" = "$want" ] || fail "$2: outputs/output0$i.txt holds: ${got%x}"
-  done
-}
-records() {  # records DIR WHAT: five well-formed record files
-  local i file count
-  for i in 1 2 3 4 5; do
-    file="$1/inputs/input0$i.txt"
-    count=$(head -n 1 "$file" 2>/dev/null || true)
-    if ! [[ "$count" =~ ^([1-9]|1[0-9]|20)$ ]] || [ "$(wc -l <"$file")" != $((count + 1)) ] ||
-      [ "$(tail -n +2 "$file" | grep -cvE '^[1-9][0-9]{0,6} [1-9][0-9]{0,6} [1-9][0-9]{0,6}$')" != 0 ]; then
-      fail "$2: inputs/input0$i.txt is no record file"
-    fi
-  done
 }
 # runs WHAT COMMAND...: the command exits 0 and reports nothing.
 runs() {

@@ -62,26 +62,13 @@ runs() {
   [ ! -s "$work/stderr" ] || fail "$2 reported: $(cat "$work/stderr")"
 }
 
-ring="$top/sample/ring"
-runs "$ring" ringscore.exe
-# The sample's scores, in Windows line ends.
-declare -A scores=([1]="1 0 1" [2]="" [3]="1 1 0 2" [4]="10" [5]="1 1 0")
-for i in 1 2 3 4 5; do
-  want=""
-  for s in ${scores[$i]}; do want+="$s"$'\r\n'; done
-  got=$(cat "$ring/outputs/output0$i.txt"; echo x)
-  [ "${got%x}" = "$want" ] || fail "sample/ring/outputs/output0$i.txt holds: ${got%x}"
-done
-
-records="$top/sample/records"
-runs "$records" casegen.exe
-for i in 1 2 3 4 5; do
-  file="$records/inputs/input0$i.txt"
-  count=$(head -n 1 "$file" | tr -d '\r')
-  if ! [[ "$count" =~ ^([1-9]|1[0-9]|20)$ ]] || [ "$(wc -l <"$file")" != $((count + 1)) ] ||
-    [ "$(tail -n +2 "$file" | grep -cvE '^[1-9][0-9]{0,6} [1-9][0-9]{0,6} [1-9][0-9]{0,6}'$'\r''$')" != 0 ]; then
-    fail "sample/records/inputs/input0$i.txt is no record file: $(head -c 200 "$file")"
-  fi
-done
+# The Windows programs end their lines with CR LF.
+# shellcheck source=e2e/release_checks.sh
+. "$source/e2e/release_checks.sh"
+newline=$'\r\n'
+runs "$top/sample/ring" ringscore.exe
+scored "$top/sample/ring" "ringscore.exe in sample\\ring"
+runs "$top/sample/records" casegen.exe
+records "$top/sample/records" "casegen.exe in sample\\records"
 [ "$failed" = 0 ] && echo "ok: $name.zip, unpacked, runs both programs in its sample folders"
 exit "$failed"
