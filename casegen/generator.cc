@@ -2,11 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <string>
 
 #include "casegen/random_draws.h"
-#include "common/case_file.h"
 #include "common/case_path.h"
 #include "common/platform.h"
 
@@ -26,19 +24,21 @@ void appendNumber(std::string& line, int value) {
   line.append(digits, result.ptr);
 }
 
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
 bool writeLine(std::FILE* out, const std::string& line) {
   return std::fwrite(line.data(), 1, line.size(), out) == line.size();
 }
 
 }  // namespace
 
-bool writeInstance(std::FILE* out, Draw draw) {
+std::error_code writeInstance(std::FILE* out, Draw draw) {
   const int n = draw(kMinRecords, kMaxRecords);
   std::string line;
   appendNumber(line, n);
   line += '\n';
   // The count line waits in the buffer for the first record's flush.
-  if (!writeLine(out, line)) return false;
+  if (!writeLine(out, line)) return lastError();
 
   for (int row = 0; row < n; ++row) {
     // All three values are drawn before any of the line is written.
@@ -52,23 +52,22 @@ bool writeInstance(std::FILE* out, Draw draw) {
     line += ' ';
     appendNumber(line, c);
     line += '\n';
-    if (!writeLine(out, line) || std::fflush(out) != 0) return false;
+    if (!writeLine(out, line) || std::fflush(out) != 0) return lastError();
   }
-  return true;
+  return {};
 }
 
-std::optional<common::Problem> generateCase(int caseNumber) {
+void generateCase(int caseNumber, const common::Report& report) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
-  if (const auto why = common::redirect(stdout, pathone, "w")) {
-    return common::Problem{pathone, 0, "cannot open for writing: " + *why};
+  if (const auto why = common::reopenCaseFile(stdout, pathone, true)) {
+    report({pathone, 0, "cannot open for writing: " + *why});
+    return;
   }
-  errno = 0;
   // Network and FUSE file systems may report a failed write only when the
   // file is closed, so the case is not done until that is checked.
-  if (!writeInstance(stdout, random_tests::getRand) || !common::settleFile(stdout)) {
-    return common::Problem{pathone, 0, std::string("cannot write: ") + std::strerror(errno)};
-  }
-  return std::nullopt;
+  std::error_code error = writeInstance(stdout, random_tests::getRand);
+  if (!error) error = common::settleFile(stdout);
+  if (error) report({pathone, 0, "cannot write: " + common::errorText(error)});
 }
 
 }  // namespace casegen

@@ -9,7 +9,7 @@
 #define CASEGEN_GENERATOR_H_
 
 #include <cstdio>
-#include <optional>
+#include <system_error>
 
 #include "common/problem.h"
 
@@ -20,16 +20,17 @@ using Draw = int (*)(int l, int r);
 
 // Writes one instance to `out`, its numbers drawn with `draw` in the order
 // they are written: the count, then each record's values left to right, all
-// three before its line. Each record line is flushed. Returns false, with
-// errno set, if a write fails.
+// three before its line. Each record line is flushed. Returns what went
+// wrong, if a write failed.
 // REQUIRES: `out` is open for writing.
-bool writeInstance(std::FILE* out, Draw draw);
+std::error_code writeInstance(std::FILE* out, Draw draw);
 
 // Reopens standard output onto the case's input file (created or truncated)
-// and writes a fresh random instance to it. Returns the problem that stopped
-// the case, if any; the caller goes on with the next case either way.
+// and writes a fresh random instance to it, complete and checked. Passes the
+// problem that stopped the case, if any, to `report`; the caller goes on
+// with the next case either way.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-std::optional<common::Problem> generateCase(int caseNumber);
+void generateCase(int caseNumber, const common::Report& report);
 
 }  // namespace casegen
 

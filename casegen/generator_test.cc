@@ -15,7 +15,7 @@ std::string instance(Draw draw) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return "";
-  EXPECT_TRUE(writeInstance(file, draw));
+  EXPECT_FALSE(writeInstance(file, draw));
   std::rewind(file);
   std::string bytes;
   for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);

@@ -9,17 +9,15 @@
 constexpr char kProgram[] = "casegen";
 
 int main() {
-  common::surviveClosedPipes();
+  common::prepareProcess();
   int status = common::kExitClean;
-  const auto report = [&status](const common::Problem& problem) {
+  const common::Report report = [&status](const common::Problem& problem) {
     common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
-  for (int i = 1; i <= common::kCaseCount; ++i) {
-    if (const auto problem = casegen::generateCase(i)) report(*problem);
-  }
+  for (int i = 1; i <= common::kCaseCount; ++i) casegen::generateCase(i, report);
   // After the per-case lines, which each tell a case's fate.
-  if (const auto problem = common::missingFolders(kProgram, {"inputs"})) report(*problem);
+  for (const auto& problem : common::missingFolders(kProgram, {"inputs"})) report(problem);
   common::keepReportsOnScreen(kProgram, status != common::kExitClean);
   return status;
 }

@@ -1,7 +1,6 @@
 #include "common/case_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -25,38 +24,60 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::optional<std::string> redirect(std::FILE* stream, const std::string& path, const char* mode) {
-  std::error_code ignored;
-  if (fs::status(path, ignored).type() == fs::file_type::fifo) {
-    return std::string("it is a named pipe (FIFO), not a file");
-  }
-  errno = 0;
-  if (std::freopen(path.c_str(), mode, stream) == nullptr) return openFailureText(path, errno);
-  return std::nullopt;
-}
-
 std::string lookAlikeHint(const std::string& path) {
   const fs::path wanted(path);
   std::error_code error;
   if (fs::exists(wanted, error) || error) return "";
   const std::string name = pathText(wanted.filename());
-  std::vector<std::string> doubled, cased;
+  const std::string stem = pathText(wanted.stem());
+  // What Explorer, hiding the extension, shows of the file and takes as its
+  // new name: typing the whole name there would add a second ".txt".
+  const std::string typed = " (in Explorer, which hides the .txt, type " + stem + ")";
+  // Names an author may have given the file instead, most likely first:
+  // Explorer's hidden ".txt" doubled, the wrong case, Excel's "Save As CSV",
+  // no extension, and no leading zero ("input5.txt").
+  struct Candidate {
+    std::string other;
+    std::string advice;
+  };
+  std::vector<Candidate> candidates = {
+      {name + ".txt", ", which Explorer shows as " + name + ": rename it " + name + typed},
+      {"", ": rename it " + name + typed},
+      {stem + ".csv", ": rename it " + name + " (in Explorer, show file name extensions first)"},
+      {stem, ": rename it " + name},
+  };
+  if (stem.size() >= 2 && stem[stem.size() - 2] == '0') {
+    const std::string unpadded = stem.substr(0, stem.size() - 2) + stem.back();
+    candidates.push_back(
+        {unpadded + ".txt", ": rename it " + name + " (in Explorer, type " + stem + ")"});
+  }
+  std::vector<std::string> cased;
+  std::vector<bool> present(candidates.size(), false);
   for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
        it.increment(error)) {
+    // Only a file can be the case file meant; a folder or a dangling link
+    // of that name is not.
+    std::error_code notFile;
+    if (!it->is_regular_file(notFile)) continue;
     const std::string other = pathText(it->path().filename());
-    if (other == name + ".txt") doubled.push_back(other);
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+      if (!candidates[k].other.empty() && other == candidates[k].other) present[k] = true;
+    }
     if (other != name && sameIgnoringCase(other, name)) cased.push_back(other);
   }
   // The folder's order is the disk's; a sorted pick says the same every run.
-  std::sort(doubled.begin(), doubled.end());
   std::sort(cased.begin(), cased.end());
-  const std::string folder = pathText(wanted.parent_path());
-  if (!doubled.empty()) {
-    return "; " + folder + " holds " + quoteForMessage(doubled[0]) + ", which Explorer shows as " +
-           name + ": rename it " + name;
+  if (!cased.empty()) {
+    candidates[1].other = cased[0];
+    present[1] = true;
   }
-  if (!cased.empty())
-    return "; " + folder + " holds " + quoteForMessage(cased[0]) + ": rename it " + name;
+  const std::string folder = pathText(wanted.parent_path());
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    if (present[k]) {
+      return "; " + folder + " holds " + quoteForMessage(candidates[k].other) +
+             candidates[k].advice;
+    }
+  }
   return "";
 }
 

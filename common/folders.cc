@@ -3,32 +3,60 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "common/platform.h"
 
 namespace common {
 
-std::optional<Problem> missingFolders(std::string_view program,
-                                      std::initializer_list<std::string_view> needed) {
+namespace fs = std::filesystem;
+
+std::vector<Problem> missingFolders(std::string_view program,
+                                    std::initializer_list<std::string_view> needed) {
   const std::string name(program);
   std::error_code error;
   const std::string folder = escapeControls(currentFolderText(error));
   if (error) {
-    return Problem{"", 0,
-                   "the working folder is gone: it was deleted or moved while " + name + " ran"};
+    // Nearly always a shell left in a folder that another window deleted,
+    // and perhaps made again (unpacked anew).
+    return {{"", 0,
+             "the working folder was deleted (or replaced by a new one of the same name); go "
+             "into it again (cd \"$PWD\" in a POSIX shell) and run " +
+                 name + " there"}};
   }
+  std::vector<Problem> problems;
   std::vector<std::string_view> missing;
   for (const std::string_view wanted : needed) {
+    const fs::path path{std::string(wanted)};
+    const auto status = fs::status(path, error);
     // A folder that is not there is missing; one it may not look for is
     // another matter.
-    const auto status = std::filesystem::status(std::filesystem::path(wanted), error);
-    if (error && status.type() != std::filesystem::file_type::not_found) {
-      return Problem{folder, 0, "cannot look in this folder: " + error.message()};
+    if (error == std::errc::permission_denied) {
+      return {{folder, 0, "cannot look in this folder: " + error.message()}};
     }
-    if (status.type() != std::filesystem::file_type::directory) missing.push_back(wanted);
+    if (error && status.type() != fs::file_type::not_found) {
+      // A link that leads round in a loop, say: that folder is broken.
+      problems.push_back({folder + kDirSeparator + std::string(wanted), 0,
+                          "cannot look in this folder: " + error.message()});
+    } else if (status.type() == fs::file_type::directory) {
+      continue;
+    } else if (fs::is_symlink(fs::symlink_status(path, error))) {
+      problems.push_back({folder, 0,
+                          std::string(wanted) +
+                              " here is a link to nothing, not a folder; remove it and make "
+                              "the folder " +
+                              std::string(wanted) + " here"});
+    } else if (status.type() != fs::file_type::not_found) {
+      // Making the folder cannot be done while the file is there.
+      problems.push_back({folder, 0,
+                          std::string(wanted) +
+                              " here is a file, not a folder; rename or remove it and make the "
+                              "folder " +
+                              std::string(wanted) + " here"});
+    } else {
+      missing.push_back(wanted);
+    }
   }
-  if (missing.empty()) return std::nullopt;
+  if (missing.empty()) return problems;
   std::string names(missing[0]);
   for (std::size_t k = 1; k < missing.size(); ++k) {
     names += " and ";
@@ -37,11 +65,14 @@ std::optional<Problem> missingFolders(std::string_view program,
   const bool one = missing.size() == 1;
   const std::string them = one ? "it" : "them";
   // In a new exercise folder the fix is to make the folder; the program
-  // itself makes none, so as not to fill the wrong folder.
-  return Problem{folder, 0,
-                 std::string(one ? "no folder " : "no folders ") + names + " here; make " + them +
-                     " here if this is the exercise folder, or run " + name +
-                     " in the exercise folder that holds " + them + " (copy " + name + " there)"};
+  // itself makes none, so as not to fill the wrong folder. Where programs
+  // are installed and run by name, copying one is no help.
+  std::string message = std::string(one ? "no folder " : "no folders ") + names + " here; make " +
+                        them + " here if this is the exercise folder, or run " + name +
+                        " in the exercise folder that holds " + them;
+  if (kProgramIsCopiedIntoFolders) message += " (copy " + name + " there)";
+  problems.push_back({folder, 0, message});
+  return problems;
 }
 
 }  // namespace common

@@ -6,20 +6,22 @@
 #define COMMON_FOLDERS_H_
 
 #include <initializer_list>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/problem.h"
 
 namespace common {
 
-// When any of `needed` is not a folder in the working folder: the problem
-// that names the working folder as an absolute path and every missing
-// folder, and says to make them there or run `program` in the exercise
-// folder. A working folder the program may not look in, or one that is
-// gone, is reported as that instead.
-std::optional<Problem> missingFolders(std::string_view program,
-                                      std::initializer_list<std::string_view> needed);
+// When any of `needed` is not a folder in the working folder: the problems
+// that name the working folder as an absolute path and say what to do. One
+// names every missing folder, and says to make them there or run `program`
+// in the exercise folder; a file or a dangling link where a folder belongs,
+// and a folder that cannot be looked in (a link in a loop), each get one of
+// their own. A working folder the program may not look in, or one that is
+// gone, is reported as that instead. Empty when all is well.
+std::vector<Problem> missingFolders(std::string_view program,
+                                    std::initializer_list<std::string_view> needed);
 
 }  // namespace common
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/platform.h"
 #include "common/problem.h"
 
 namespace common {
@@ -14,84 +17,123 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kNoOutputs[] =
-    "no folder outputs here; make it here if this is the exercise folder, or run ringscore in the "
-    "exercise folder that holds it (copy ringscore there)";
+// Copying the program is advice only where authors copy it (Windows).
+std::string noFolders(const std::string& names, bool one) {
+  const std::string them = one ? "it" : "them";
+  return std::string(one ? "no folder " : "no folders ") + names + " here; make " + them +
+         " here if this is the exercise folder, or run ringscore in the exercise folder that "
+         "holds " +
+         them + (kProgramIsCopiedIntoFolders ? " (copy ringscore there)" : "");
+}
 
-TEST(MissingFoldersTest, NamesTheWorkingFolderAndEveryMissingFolder) {
+// Runs missingFolders in a fresh folder `root`/`name` holding `folders`,
+// `files` and links (name, target), and gives its problems as main prints them.
+std::vector<std::string> problemsIn(
+    const fs::path& root, const fs::path& name, const std::vector<std::string>& folders,
+    const std::vector<std::string>& files = {},
+    const std::vector<std::pair<std::string, std::string>>& links = {}) {
+  fs::remove_all(root);
+  const fs::path work = root / name;
+  fs::create_directories(work);
+  for (const std::string& folder : folders) fs::create_directory(work / folder);
+  for (const std::string& file : files) std::ofstream(work / file) << "x\n";
+  for (const auto& link : links) fs::create_directory_symlink(link.second, work / link.first);
+  const fs::path start = fs::current_path();
+  fs::current_path(work);
+  const auto problems = missingFolders("ringscore", {"inputs", "outputs"});
+  fs::current_path(start);
+  std::vector<std::string> lines;
+  for (const Problem& problem : problems) lines.push_back(formatProblem("ringscore", problem));
+  fs::remove_all(root);
+  return lines;
+}
+
+TEST(MissingFoldersTest, NamesTheWorkingFolderAndWhatIsWrongThere) {
   struct Row {
     std::vector<std::string> folders;
     std::vector<std::string> files;
-    std::string message;  // "" for no problem
+    std::vector<std::string> messages;  // after "ringscore: FOLDER: "
   };
   const Row rows[] = {
-      {{"inputs", "outputs"}, {}, ""},
-      {{"inputs", "outputs", "notes"}, {}, ""},
-      {{"inputs"}, {}, kNoOutputs},
-      {{"outputs"},
-       {},
-       "no folder inputs here; make it here if this is the exercise folder, or run ringscore in "
-       "the exercise folder that holds it (copy ringscore there)"},
+      {{"inputs", "outputs"}, {}, {}},
+      {{"inputs", "outputs", "notes"}, {}, {}},
+      {{"inputs"}, {}, {noFolders("outputs", true)}},
+      {{"outputs"}, {}, {noFolders("inputs", true)}},
+      {{}, {}, {noFolders("inputs and outputs", false)}},
+      // A file of that name is no folder, and stands in the way of making one.
+      {{"inputs"},
+       {"outputs"},
+       {"outputs here is a file, not a folder; rename or remove it and make the folder outputs "
+        "here"}},
       {{},
-       {},
-       "no folders inputs and outputs here; make them here if this is the exercise folder, or "
-       "run ringscore in the exercise folder that holds them (copy ringscore there)"},
-      // A file of that name is no folder.
-      {{"inputs"}, {"outputs"}, kNoOutputs},
+       {"inputs"},
+       {"inputs here is a file, not a folder; rename or remove it and make the folder inputs "
+        "here",
+        noFolders("outputs", true)}},
   };
-  const fs::path start = fs::current_path();
   const fs::path root = fs::temp_directory_path() / "casekit-folders-test";
   for (const Row& row : rows) {
-    fs::remove_all(root);
-    fs::create_directories(root);
-    for (const std::string& name : row.folders) fs::create_directory(root / name);
-    for (const std::string& name : row.files) std::ofstream(root / name) << "x\n";
-    fs::current_path(root);
-    const auto problem = missingFolders("ringscore", {"inputs", "outputs"});
-    const std::string here = fs::current_path().string();
-    fs::current_path(start);
-    SCOPED_TRACE(testing::PrintToString(row.folders));
-    if (row.message.empty()) {
-      EXPECT_FALSE(problem.has_value()) << problem->message;
-      continue;
+    SCOPED_TRACE(testing::PrintToString(row.folders) + testing::PrintToString(row.files));
+    fs::create_directories(root / "work");
+    const std::string here = fs::canonical(root / "work").string();
+    std::vector<std::string> expected;
+    for (const std::string& message : row.messages) {
+      expected.push_back("ringscore: " + here + ": " + message);
     }
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_EQ(problem->path, here);
-    EXPECT_TRUE(fs::path(problem->path).is_absolute()) << problem->path;
-    EXPECT_EQ(problem->line, 0);
-    EXPECT_EQ(problem->message, row.message);
+    EXPECT_EQ(problemsIn(root, "work", row.folders, row.files), expected);
   }
-  fs::remove_all(root);
 }
 
 #ifndef _WIN32
 // Linux lets a folder be deleted while a program works in it; Windows keeps
-// it while it is in use.
+// it while it is in use. A shell left in a folder that was deleted and
+// unpacked anew is the usual way to get here.
 TEST(MissingFoldersTest, AWorkingFolderThatIsGoneIsSaidToBe) {
   const fs::path start = fs::current_path();
   const fs::path gone = fs::temp_directory_path() / "casekit-folders-gone";
   fs::create_directories(gone);
   fs::current_path(gone);
   fs::remove(gone);
-  const auto problem = missingFolders("casegen", {"inputs"});
+  const auto problems = missingFolders("casegen", {"inputs"});
   fs::current_path(start);
-  ASSERT_TRUE(problem.has_value());
-  EXPECT_EQ(common::formatProblem("casegen", *problem),
-            "casegen: the working folder is gone: it was deleted or moved while casegen ran");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(formatProblem("casegen", problems[0]),
+            "casegen: the working folder was deleted (or replaced by a new one of the same "
+            "name); go into it again (cd \"$PWD\" in a POSIX shell) and run casegen there");
 }
 
-TEST(MissingFoldersTest, AFolderNameStaysOnOneLine) {
-  const fs::path start = fs::current_path();
+// A link where a folder belongs: one that leads nowhere cannot be made a
+// folder, and one in a loop is named, not the working folder.
+TEST(MissingFoldersTest, ALinkThatIsNoFolderIsNamed) {
+  const fs::path root = fs::temp_directory_path() / "casekit-folders-links";
+  fs::create_directories(root / "work");
+  const std::string here = fs::canonical(root / "work").string();
+  EXPECT_EQ(problemsIn(root, "work", {"inputs"}, {}, {{"outputs", "gone"}}),
+            std::vector<std::string>{"ringscore: " + here +
+                                     ": outputs here is a link to nothing, not a folder; remove "
+                                     "it and make the folder outputs here"});
+  fs::create_directories(root / "work");
+  EXPECT_EQ(problemsIn(root, "work", {"inputs"}, {}, {{"outputs", "outputs"}}),
+            std::vector<std::string>{"ringscore: " + here +
+                                     "/outputs: cannot look in this "
+                                     "folder: " +
+                                     std::strerror(ELOOP)});
+}
+
+// Control characters, C1 ones (U+009B starts a terminal command) and bytes
+// that are no UTF-8 never reach the terminal raw; other UTF-8 does.
+TEST(MissingFoldersTest, AFolderNameStaysOnOneLineAndHarmless) {
   const fs::path root = fs::temp_directory_path() / "casekit-folders-name";
-  const fs::path odd = root / "Jos\xC3\xA9\nnotes\x7F";
-  fs::create_directories(odd / "inputs");
-  fs::current_path(odd);
-  const auto problem = missingFolders("ringscore", {"inputs", "outputs"});
-  fs::current_path(start);
-  fs::remove_all(root);
-  ASSERT_TRUE(problem.has_value());
-  EXPECT_EQ(problem->path, (root / "Jos\xC3\xA9\\x0Anotes\\x7F").string());
-  EXPECT_EQ(problem->message, kNoOutputs);
+  const std::string odd =
+      "Jos\xC3\xA9\nnotes\x7F\xC2\x9B"
+      "31m\xFF\xC3";
+  fs::create_directories(root / odd);
+  const std::string shown = (fs::canonical(root) /
+                             "Jos\xC3\xA9\\x0Anotes\\x7F\\xC2\\x9B"
+                             "31m\\xFF\\xC3")
+                                .string();
+  EXPECT_EQ(problemsIn(root, odd, {"inputs"}),
+            std::vector<std::string>{"ringscore: " + shown + ": " + noFolders("outputs", true)});
 }
 #endif
 

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,24 +26,31 @@ namespace common {
 inline constexpr char kDirSeparator = '\\';
 // Text mode on Windows ends a file at a Ctrl-Z byte (0x1A).
 inline constexpr bool kCtrlZEndsText = true;
+// Authors copy the .exe into each exercise folder; elsewhere the programs
+// are installed and run by name.
+inline constexpr bool kProgramIsCopiedIntoFolders = true;
 #else
 inline constexpr char kDirSeparator = '/';
 inline constexpr bool kCtrlZEndsText = false;
+inline constexpr bool kProgramIsCopiedIntoFolders = false;
 #endif
 
 // Hands `bytes` to the operating system at once, through the file descriptor
 // behind `stream`, with no stdio buffer in between: a line written so costs
 // one system call and little else. On Windows a text-mode stream still turns
-// each "\n" into "\r\n". A stream with no descriptor (one in memory) gets the
-// bytes through stdio and a flush. Returns false, with errno set, if the
-// bytes could not all be written.
-// REQUIRES: `stream`'s own buffer holds nothing.
-bool writeNow(std::FILE* stream, std::string_view bytes);
+// each "\n" into "\r\n". Returns what went wrong, if the bytes could not all
+// be written.
+// REQUIRES: `stream` has a file descriptor, and its own buffer holds nothing.
+std::error_code writeNow(std::FILE* stream, std::string_view bytes);
 
-// Called first in `main`. A report that meets a closed pipe (`ringscore 2>&1
-// | head`) is lost, and nothing else: on POSIX the write then fails with
-// EPIPE instead of ending the process with SIGPIPE half way through a case.
-void surviveClosedPipes();
+// Called first in `main`, so that how the program was started changes no
+// case. A standard stream that was closed (`ringscore <&-`, as some job
+// runners start programs) gets the null device, so no case file lands on
+// its descriptor and no report names the closing of it. On POSIX a report
+// that meets a closed pipe (`ringscore 2>&1 | head`), or a write past a
+// file-size limit (`ulimit -f`), fails with EPIPE or EFBIG instead of
+// ending the process half way through a case.
+void prepareProcess();
 
 // Writes one report line, and its line end, to standard error. On a Windows
 // console it goes as UTF-16, so a folder named José or Иван shows as
@@ -50,14 +58,29 @@ void surviveClosedPipes();
 // that cannot be written is lost.
 void writeReportLine(std::string_view line);
 
+// Points `stream` at the case file `path`, opened for writing (created or
+// truncated) or for reading, in binary. Returns why it could not, in the
+// words of the report after "cannot open for ...: "; the stream then reads
+// or writes nothing of an earlier case. What was opened is looked at, not
+// the name, so a file swapped for another mid-run changes nothing: a named
+// pipe, a socket or a terminal is refused without waiting for a program at
+// its other end, and a folder is named as one. A device that reads as a
+// file (/dev/null) is taken.
+// REQUIRES: `stream` is stdin (for reading) or stdout (for writing).
+std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
+                                          bool forWriting);
+
 // Makes the file behind `stream` complete and checks it, as closing it
 // would: flushes the stream, then has the file system write the file back
 // and report, which NFS, SMB and FUSE may do only at a close (a full
-// quota). On POSIX it closes a duplicate of the descriptor; on Windows it
-// flushes the file's buffers. The stream stays open. Returns false, with
-// errno set, on failure.
+// quota). On POSIX it closes a duplicate of the descriptor (where no
+// descriptor is spare, it syncs the file); on Windows it flushes the file's
+// buffers. The stream stays open. Returns what went wrong.
 // REQUIRES: `stream` is open for writing.
-bool settleFile(std::FILE* stream);
+std::error_code settleFile(std::FILE* stream);
+
+// The words for `error`, as the system gives them.
+std::string errorText(const std::error_code& error);
 
 // `path` as text for a message, in UTF-8 on every platform. On Windows a
 // name that UTF-8 cannot spell (NTFS allows an unpaired surrogate) shows a
@@ -72,15 +95,6 @@ std::string currentFolderText(std::error_code& error);
 // value), except on Windows for a part of the file that another program has
 // locked, which reads as a file another program holds.
 std::string readFailureText(int error);
-
-// Why `path` could not be opened, in words that say what to do: the system's
-// text for `error` (an errno value), except on Windows for a file that
-// another program holds open (Excel does, for every file it shows), or one
-// marked read-only, which the C library reports with the same errno as a
-// folder the user may not write to.
-// REQUIRES: called straight after the failed open, before any other call
-// that may fail.
-std::string openFailureText(const std::string& path, int error);
 
 // How long a run kept open waits for Enter. An unattended run that got a
 // console of its own (a scheduled task) still ends by itself.

@@ -46,8 +46,8 @@ TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
   const auto file = std::filesystem::temp_directory_path() / "casekit-write-now-test.txt";
   std::FILE* stream = std::fopen(file.string().c_str(), "w");
   ASSERT_NE(stream, nullptr);
-  EXPECT_TRUE(writeNow(stream, "1\n"));
-  EXPECT_TRUE(writeNow(stream, "10\n"));
+  EXPECT_FALSE(writeNow(stream, "1\n"));
+  EXPECT_FALSE(writeNow(stream, "10\n"));
   // Read while the stream is still open: nothing waits in a buffer.
 #ifdef _WIN32
   EXPECT_EQ(fileBytes(file), "1\r\n10\r\n");
@@ -59,24 +59,10 @@ TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
 }
 
 #ifndef _WIN32
-TEST(WriteNowTest, AStreamWithNoDescriptorGetsTheBytesToo) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* stream = open_memstream(&buffer, &size);
-  ASSERT_NE(stream, nullptr);
-  EXPECT_TRUE(writeNow(stream, "1\n"));
-  EXPECT_TRUE(writeNow(stream, "10\n"));
-  EXPECT_EQ(std::string(buffer, size), "1\n10\n");  // flushed, so already in the buffer
-  std::fclose(stream);
-  std::free(buffer);
-}
-
-TEST(WriteNowTest, AFailedWriteSetsErrno) {
+TEST(WriteNowTest, AFailedWriteSaysWhy) {
   std::FILE* stream = std::fopen("/dev/full", "w");
   ASSERT_NE(stream, nullptr);
-  errno = 0;
-  EXPECT_FALSE(writeNow(stream, "1\n"));
-  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(writeNow(stream, "1\n"), std::errc::no_space_on_device);
   std::fclose(stream);
 }
 #endif

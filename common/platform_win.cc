@@ -43,6 +43,8 @@ std::string toUtf8(std::wstring_view wide) {
   return text;
 }
 
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
@@ -88,26 +90,22 @@ void waitForEnter(DWORD milliseconds) {
 
 }  // namespace
 
-bool writeNow(std::FILE* stream, std::string_view bytes) {
+std::error_code writeNow(std::FILE* stream, std::string_view bytes) {
   const int fd = _fileno(stream);
-  if (fd < 0) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-           std::fflush(stream) == 0;
-  }
   // _write does the text mode's "\r\n", and counts the bytes it was given.
   while (!bytes.empty()) {
     const unsigned chunk = bytes.size() < INT_MAX ? static_cast<unsigned>(bytes.size()) : INT_MAX;
     const int written = _write(fd, bytes.data(), chunk);
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
+    if (written < 0) return lastError();
+    if (written == 0) return std::make_error_code(std::errc::io_error);
     bytes.remove_prefix(std::min(static_cast<std::size_t>(written), bytes.size()));
   }
-  return true;
+  return {};
 }
 
-void surviveClosedPipes() {}  // Windows raises no signal for a closed pipe
+// Windows raises no signal for a closed pipe or a large file, and a console
+// program always gets its three handles.
+void prepareProcess() {}
 
 void writeReportLine(std::string_view line) {
   const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
@@ -126,16 +124,18 @@ void writeReportLine(std::string_view line) {
   std::fflush(stderr);
 }
 
-bool settleFile(std::FILE* stream) {
-  if (std::fflush(stream) != 0) return false;
+std::error_code settleFile(std::FILE* stream) {
+  if (std::fflush(stream) != 0) return lastError();
   const int fd = _fileno(stream);
-  if (fd < 0) return true;
+  if (fd < 0) return {};
   // SMB may report a failed write only when the file is written back; a
   // device (NUL) has nothing to write back.
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return true;
-  return _commit(fd) == 0;
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return {};
+  return _commit(fd) == 0 ? std::error_code() : lastError();
 }
+
+std::string errorText(const std::error_code& error) { return std::strerror(error.value()); }
 
 std::string pathText(const std::filesystem::path& path) { return toUtf8(path.native()); }
 
@@ -160,6 +160,8 @@ std::string readFailureText(int error) {
   return std::strerror(error);
 }
 
+namespace {
+
 std::string openFailureText(const std::string& path, int error) {
   // The C library maps many system errors onto one errno; it keeps the
   // system's own beside it.
@@ -173,6 +175,15 @@ std::string openFailureText(const std::string& path, int error) {
     }
   }
   return std::strerror(error);
+}
+
+}  // namespace
+
+std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
+                                          bool forWriting) {
+  errno = 0;
+  if (std::freopen(path.c_str(), forWriting ? "w" : "rb", stream) != nullptr) return std::nullopt;
+  return openFailureText(path, errno);
 }
 
 void keepReportsOnScreen(std::string_view program, bool reported) {

@@ -6,7 +6,7 @@
 #define COMMON_PROBLEM_H_
 
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,43 +32,21 @@ inline std::string formatProblem(std::string_view program, const Problem& p) {
   return text + ": " + p.message;
 }
 
-inline void appendEscaped(std::string& text, unsigned char byte) {
-  char escaped[5];
-  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-  text += escaped;
-}
+// How a driver passes its problems up: one call per problem, in the order
+// they were found.
+using Report = std::function<void(const Problem&)>;
 
-// Quotes text taken from a case file for a message: long text is cut, and
-// bytes that would garble a terminal are shown as \xNN.
-inline std::string quoteForMessage(std::string_view text) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\') {
-      appendEscaped(quoted, byte);
-    } else {
-      quoted += static_cast<char>(byte);
-    }
-  }
-  if (text.size() > kMaxShown) quoted += "...";
-  return quoted + "\"";
-}
+// Quotes text taken from a case file for a message: long text is cut, bytes
+// that would garble a terminal are shown as \xNN, and a quote as \". Text
+// that is one such byte over and over (a file of NUL bytes) shows three of
+// them and says so.
+std::string quoteForMessage(std::string_view text);
 
-// A name for a message, whole and on one line: control bytes (a newline in
-// a folder name) are shown as \xNN, and the rest, UTF-8 included, as it is.
-inline std::string escapeControls(std::string_view name) {
-  std::string shown;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      appendEscaped(shown, byte);
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
+// A name for a message, whole and on one line: control characters (a
+// newline, or U+009B, which a terminal takes as the start of a command) and
+// bytes that are no UTF-8 are shown as \xNN, and the rest, UTF-8 included,
+// as it is.
+std::string escapeControls(std::string_view name);
 
 }  // namespace common
 

@@ -104,7 +104,8 @@ TEST(CasegenTest, MissingInputsFolderIsReportedForEveryCase) {
       missingFolderReports("casegen", inputFile, "cannot open for writing");
   expected.push_back("casegen: " + folder.absolute() +
                      ": no folder inputs here; make it here if this is the exercise folder, or run "
-                     "casegen in the exercise folder that holds it (copy casegen there)");
+                     "casegen in the exercise folder that holds it" +
+                     copyAdvice("casegen"));
   EXPECT_EQ(result.stderrLines(), expected);
   EXPECT_TRUE(folder.files().empty());
   EXPECT_FALSE(folder.exists("inputs"));

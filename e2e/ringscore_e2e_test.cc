@@ -112,7 +112,7 @@ struct Layout {
   std::vector<std::string> folders;  // those present
   std::string (*file)(int);          // the file each case fails on
   std::string what;
-  std::string missing;  // what follows "ringscore: WORKING_FOLDER: "
+  std::string missing;  // how the line after "ringscore: WORKING_FOLDER: " starts
   std::string name;
 };
 
@@ -128,9 +128,13 @@ TEST_P(RingscoreMissingFoldersTest, ReportsEveryCaseAndWhereItLooked) {
   }
   const RunResult result = folder.run(RINGSCORE_EXE);
   EXPECT_EQ(result.exitStatus, 1);
-  std::vector<std::string> expected = missingFolderReports("ringscore", layout.file, layout.what);
-  expected.push_back("ringscore: " + folder.absolute() + ": " + layout.missing);
-  EXPECT_EQ(result.stderrLines(), expected);
+  std::vector<std::string> lines = result.stderrLines();
+  ASSERT_FALSE(lines.empty());
+  const std::string last = lines.back();
+  lines.pop_back();
+  EXPECT_EQ(lines, missingFolderReports("ringscore", layout.file, layout.what));
+  // The sentence's forms are the unit tests'; here, that it comes last.
+  EXPECT_EQ(last.rfind("ringscore: " + folder.absolute() + ": " + layout.missing, 0), 0u) << last;
   // Only the case files, where their folders are: no folder is made, and no
   // file named with a separator in it.
   std::size_t files = 0;
@@ -143,31 +147,25 @@ TEST_P(RingscoreMissingFoldersTest, ReportsEveryCaseAndWhereItLooked) {
   EXPECT_EQ(folder.files().size(), files);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, RingscoreMissingFoldersTest,
-    testing::Values(Layout{{"inputs"},
-                           outputFile,
-                           "cannot open for writing",
-                           "no folder outputs here; make it here if this is the exercise folder, "
-                           "or run ringscore in the exercise folder that holds it (copy "
-                           "ringscore there)",
-                           "NoOutputs"},
-                    Layout{{"outputs"},
-                           inputFile,
-                           "cannot open for reading",
-                           "no folder inputs here; make it here if this is the exercise folder, "
-                           "or run ringscore in the exercise folder that holds it (copy "
-                           "ringscore there)",
-                           "NoInputs"},
-                    // Both are named at once, not one a run.
-                    Layout{{},
-                           outputFile,
-                           "cannot open for writing",
-                           "no folders inputs and outputs here; make them here if this is the "
-                           "exercise folder, or run ringscore in the exercise folder that holds "
-                           "them (copy ringscore there)",
-                           "Neither"}),
-    [](const testing::TestParamInfo<Layout>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Layouts, RingscoreMissingFoldersTest,
+                         testing::Values(Layout{{"inputs"},
+                                                outputFile,
+                                                "cannot open for writing",
+                                                "no folder outputs here; make it here",
+                                                "NoOutputs"},
+                                         Layout{{"outputs"},
+                                                inputFile,
+                                                "cannot open for reading",
+                                                "no folder inputs here; make it here",
+                                                "NoInputs"},
+                                         // Both are named at once, not one a run.
+                                         Layout{
+                                             {},
+                                             outputFile,
+                                             "cannot open for writing",
+                                             "no folders inputs and outputs here; make them here",
+                                             "Neither"}),
+                         [](const testing::TestParamInfo<Layout>& row) { return row.param.name; });
 
 // One bad ring-case file: case 2. It is reported on one line, and case 3,
 // after it, is read normally.
@@ -194,24 +192,13 @@ TEST_P(RingscoreBadCaseTest, IsReportedAndTheNextCaseIsReadNormally) {
   expectGoodScores({1, 3, 4, 5});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, RingscoreBadCaseTest,
-    testing::Values(
-        BadCase{"", ": the count of ring strings is missing"},
-        BadCase{" \n\n", ": the count of ring strings is missing"},
-        BadCase{"abc\nR0G0B0\n", ":1: count \"abc\" is not a decimal integer"},
-        BadCase{"\n\n3x\nR0G0B0\n", ":3: count \"3x\" is not a decimal integer"},
-        BadCase{"1.0\nR0G0B0\n", ":1: count \"1.0\" is not a decimal integer"},
-        BadCase{"-1\nR0G0B0\n", ":1: count \"-1\" is negative"},
-        BadCase{"99999999999\nR0G0B0\n", ":1: count \"99999999999\" is outside the int range"},
-        BadCase{"\r-3000000000\rR0G0B0\r", ":2: count \"-3000000000\" is outside the int range"},
-        // Only digits alone can be out of range.
-        BadCase{"3000000000x\nR0G0B0\n", ":1: count \"3000000000x\" is not a decimal integer"},
-        BadCase{"99999999999999999999999.5\nR0G0B0\n",
-                ":1: count \"99999999999999999999999.5\" is not a decimal integer"},
-        // Ends right after the bad count: no end-of-file state may
-        // reach case 3.
-        BadCase{"x", ":1: count \"x\" is not a decimal integer"}));
+// The forms of a bad count are the solver's unit tests'; here, that a case
+// that ends on one leaves the next case as it is.
+INSTANTIATE_TEST_SUITE_P(Counts, RingscoreBadCaseTest,
+                         testing::Values(BadCase{"", ": the count of ring strings is missing"},
+                                         // Ends right after the bad count: no end-of-file state may
+                                         // reach case 3.
+                                         BadCase{"x", ":1: count \"x\" is not a decimal integer"}));
 
 // `ascii` as UTF-16 with its byte-order mark, little- or big-endian.
 std::string utf16(const std::string& ascii, bool littleEndian) {
@@ -323,23 +310,23 @@ TEST_F(RingscoreTest, ScoreFileThatCannotBeCreatedIsReported) {
   expectGoodScores({1, 2, 4, 5});
 }
 
-TEST_F(RingscoreTest, RingCaseThatCannotBeReadIsReported) {
+// A folder where a case file belongs is said to be one, for reading and for
+// writing, and the other cases are done.
+TEST_F(RingscoreTest, ACaseFileThatIsAFolderIsSaidToBe) {
   writeCases();
   std::filesystem::remove(folder_.path() / "inputs" / "input02.txt");
   std::filesystem::create_directory(folder_.path() / "inputs" / "input02.txt");
+  std::filesystem::create_directory(folder_.path() / "outputs" / "output04.txt");
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 1);
-  // Linux opens a folder and fails the read, and says why; Windows fails the
-  // open.
-#ifdef _WIN32
-  const std::string why = std::string("cannot open for reading: ") + std::strerror(EACCES);
-#else
-  const std::string why = std::string("cannot read: ") + std::strerror(EISDIR);
-#endif
-  EXPECT_EQ(result.stderrLines(),
-            std::vector<std::string>{"ringscore: " + shownPath(inputFile(2)) + ": " + why});
+  EXPECT_EQ(
+      result.stderrLines(),
+      (std::vector<std::string>{"ringscore: " + shownPath(inputFile(2)) +
+                                    ": cannot open for reading: it is a folder, not a file",
+                                "ringscore: " + shownPath(outputFile(4)) +
+                                    ": cannot open for writing: it is a folder, not a file"}));
   EXPECT_EQ(scores(2), "");
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores({1, 3, 5});
 }
 
 #ifdef _WIN32
@@ -417,26 +404,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Explorer hides a known extension, so a file renamed "input02.txt" there
 // is input02.txt.txt; and an author may mistype the case.
+// Each missing case file has a look-alike: only a file is offered, and the
+// advice says what to type in Explorer, which hides the ".txt".
 TEST_F(RingscoreTest, AMissingCaseFileNamesTheFileMeantInstead) {
   writeCases();
-  std::filesystem::rename(folder_.path() / "inputs" / "input02.txt",
-                          folder_.path() / "inputs" / "input02.txt.txt");
+  const auto inputs = folder_.path() / "inputs";
+  const auto rename = [&inputs](const std::string& from, const std::string& to) {
+    std::filesystem::rename(inputs / from, inputs / to);
+  };
+  const std::string missing = std::string(": cannot open for reading: ") + std::strerror(ENOENT);
+  const auto report = [&missing](int i, const std::string& hint) {
+    return "ringscore: " + shownPath(inputFile(i)) + missing + "; inputs" + hint;
+  };
+  rename("input01.txt", "input1.txt");
+  rename("input02.txt", "input02.txt.txt");
+  rename("input03.txt", "input03.csv");
+  rename("input05.txt", "input05");
   std::vector<std::string> expected = {
-      "ringscore: " + shownPath(inputFile(2)) +
-      ": cannot open for reading: " + std::strerror(ENOENT) +
-      "; inputs holds \"input02.txt.txt\", which Explorer shows as input02.txt: rename it "
-      "input02.txt"};
+      report(1, " holds \"input1.txt\": rename it input01.txt (in Explorer, type input01)"),
+      report(2,
+             " holds \"input02.txt.txt\", which Explorer shows as input02.txt: rename it "
+             "input02.txt (in Explorer, which hides the .txt, type input02)"),
+      report(3,
+             " holds \"input03.csv\": rename it input03.txt (in Explorer, show file name "
+             "extensions first)")};
 #ifndef _WIN32  // Windows tells no case apart in names
-  std::filesystem::rename(folder_.path() / "inputs" / "input04.txt",
-                          folder_.path() / "inputs" / "Input04.TXT");
-  expected.push_back("ringscore: " + shownPath(inputFile(4)) +
-                     ": cannot open for reading: " + std::strerror(ENOENT) +
-                     "; inputs holds \"Input04.TXT\": rename it input04.txt");
+  // A folder or a dangling link of a look-alike's name is none, and hides
+  // no file that is one.
+  rename("input04.txt", "Input04.TXT");
+  std::filesystem::create_directory(inputs / "input04.txt.txt");
+  std::filesystem::create_symlink("nowhere", inputs / "input05.txt.txt");
+  expected.push_back(report(
+      4,
+      " holds \"Input04.TXT\": rename it input04.txt (in Explorer, which hides the .txt, type "
+      "input04)"));
 #endif
+  expected.push_back(report(5, " holds \"input05\": rename it input05.txt"));
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(), expected);
-  expectGoodScores({1, 3, 5});
 }
 
 // Started where it was unpacked, under a user folder whose name is not
@@ -448,10 +454,9 @@ TEST(RingscoreFolderNameTest, ANameThatIsNotAsciiIsWrittenInUtf8) {
   EXPECT_EQ(result.exitStatus, 1);
   const auto lines = result.stderrLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back(), "ringscore: " + folder.absolute() +
-                              ": no folder outputs here; make it here if this is the exercise "
-                              "folder, or run ringscore in the exercise folder that holds it "
-                              "(copy ringscore there)");
+  EXPECT_EQ(lines.back().rfind("ringscore: " + folder.absolute() + ": no folder outputs here", 0),
+            0u)
+      << lines.back();
   EXPECT_NE(lines.back().find(name + ": no folder"), std::string::npos) << lines.back();
 }
 

@@ -18,6 +18,17 @@ inline constexpr const char* kNewline = "\r\n";
 inline constexpr const char* kNewline = "\n";
 #endif
 
+// How the missing-folder line ends: only on Windows do authors copy the
+// program into each exercise folder.
+inline std::string copyAdvice(const std::string& program) {
+#ifdef _WIN32
+  return " (copy " + program + " there)";
+#else
+  (void)program;
+  return "";
+#endif
+}
+
 // The lines, each ended as the programs end them on this platform.
 std::string textLines(const std::vector<std::string>& lines);
 

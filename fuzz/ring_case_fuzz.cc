@@ -31,18 +31,18 @@ std::vector<std::string> lines(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
-  char* outBuffer = nullptr;
-  std::size_t outSize = 0;
-  std::FILE* out = open_memstream(&outBuffer, &outSize);
-  if (in == nullptr || out == nullptr) std::abort();
+  if (in == nullptr) std::abort();
+  std::string written;
+  ringscore::ScoreFile out([&written](std::string_view bytes) {
+    written += bytes;
+    return std::error_code();
+  });
   int problems = 0;
   ringscore::TokenReader reader(ringscore::TokenReader::fileSource(in));
   ringscore::scoreRingCase(reader, out, "in", "out",
                            [&problems](const common::Problem&) { ++problems; });
   std::fclose(in);
-  std::fclose(out);
-  const std::vector<std::string> scores = lines(std::string(outBuffer, outSize));
-  std::free(outBuffer);
+  const std::vector<std::string> scores = lines(written);
 
   const auto startsWith = [&text](const char* mark) { return text.rfind(mark, 0) == 0; };
   if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {

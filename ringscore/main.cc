@@ -11,16 +11,16 @@
 constexpr char kProgram[] = "ringscore";
 
 int main() {
-  common::surviveClosedPipes();
+  common::prepareProcess();
   int status = common::kExitClean;
-  const ringscore::Report report = [&status](const common::Problem& problem) {
+  const common::Report report = [&status](const common::Problem& problem) {
     common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
   for (int i = 1; i <= common::kCaseCount; ++i) ringscore::scoreCase(i, report);
   // After the per-case lines, which each tell a case's fate.
-  if (const auto problem = common::missingFolders(kProgram, {"inputs", "outputs"})) {
-    report(*problem);
+  for (const auto& problem : common::missingFolders(kProgram, {"inputs", "outputs"})) {
+    report(problem);
   }
   common::keepReportsOnScreen(kProgram, status != common::kExitClean);
   return status;

@@ -1,8 +1,6 @@
 #include "ringscore/solver.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "common/case_file.h"
@@ -27,15 +25,6 @@ common::Problem readFailure(const std::string& path, int error) {
   return failure(path, "cannot read", common::readFailureText(error));
 }
 
-// Every score line reaches the operating system before the next ring string
-// is scored.
-bool writeScore(std::FILE* out, int finres) {
-  char line[4];
-  char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
-  *end++ = '\n';
-  return common::writeNow(out, std::string_view(line, static_cast<std::size_t>(end - line)));
-}
-
 // Parses the count token as stream extraction reads a decimal int: an
 // optional sign, then digits. Returns what is wrong with it as a count a
 // case can have, or nullptr.
@@ -46,7 +35,10 @@ const char* parseCount(std::string_view token, int& t) {
   const auto [ptr, ec] = std::from_chars(digits.data(), end, t);
   // Only digits alone can be out of range: "3000000000x" is no number at all.
   if (ec == std::errc::invalid_argument || ptr != end) return "is not a decimal integer";
-  if (ec == std::errc::result_out_of_range) return "is outside the int range";
+  if (ec == std::errc::result_out_of_range) {
+    return digits[0] == '-' ? "is negative"
+                            : "is larger than 2147483647, the largest count there can be";
+  }
   if (t < 0) return "is negative";
   return nullptr;
 }
@@ -72,8 +64,17 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
 
 }  // namespace
 
-void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
-                   const std::string& outPath, const Report& report) {
+bool ScoreFile::writeScore(int finres) {
+  if (error_) return false;
+  char line[4];
+  char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
+  *end++ = '\n';
+  error_ = sink_(std::string_view(line, static_cast<std::size_t>(end - line)));
+  return !error_;
+}
+
+void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
+                   const std::string& outPath, const common::Report& report) {
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
       looksLikeUtf16(reader.head(4))) {
     report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
@@ -124,9 +125,8 @@ void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
       report({inPath, line, "ring string " + common::quoteForMessage(a) + " " + fault});
     }
     const int finres = countPoints(std::string(a));
-    errno = 0;
-    if (!writeScore(out, finres)) {
-      report(failure(outPath, "cannot write", std::strerror(errno)));
+    if (!scores.writeScore(finres)) {
+      report(failure(outPath, "cannot write", common::errorText(scores.error())));
       return;
     }
   }
@@ -144,32 +144,29 @@ void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPat
   }
 }
 
-void scoreCase(int caseNumber, const Report& report) {
+void scoreCase(int caseNumber, const common::Report& report) {
   const std::string pathone = common::casePath(common::kOutputPrefix, caseNumber);
   const std::string pathon = common::casePath(common::kInputPrefix, caseNumber);
   // The score file is opened first, so an old one never outlives its case.
-  if (const auto why = common::redirect(stdout, pathone, "w")) {
+  if (const auto why = common::reopenCaseFile(stdout, pathone, true)) {
     report(failure(pathone, "cannot open for writing", *why));
     return;
   }
-  // A problem with the score file is a failed write; it is told once.
-  bool writeFailed = false;
-  const Report caseReport = [&](const common::Problem& problem) {
-    writeFailed = writeFailed || problem.path == pathone;
-    report(problem);
-  };
+  ScoreFile scores([](std::string_view bytes) { return common::writeNow(stdout, bytes); });
   // In binary: the reader does text mode's work itself (see TokenReader).
-  if (const auto why = common::redirect(stdin, pathon, "rb")) {
+  if (const auto why = common::reopenCaseFile(stdin, pathon, false)) {
     report(failure(pathon, "cannot open for reading", *why + common::lookAlikeHint(pathon)));
   } else {
-    TokenReader reader(TokenReader::fileSource(stdin));
-    scoreRingCase(reader, stdout, pathon, pathone, caseReport);
+    TokenReader::Options options;
+    options.ctrlZEndsInput = common::kCtrlZEndsText;
+    TokenReader reader(TokenReader::fileSource(stdin), options);
+    scoreRingCase(reader, scores, pathon, pathone, report);
   }
   // Network and FUSE file systems may report a failed write only here, even
-  // for a score file left empty.
-  errno = 0;
-  if (!writeFailed && !common::settleFile(stdout)) {
-    report(failure(pathone, "cannot write", std::strerror(errno)));
+  // for a score file left empty. A write that failed was told already.
+  if (scores.error()) return;
+  if (const std::error_code error = common::settleFile(stdout)) {
+    report(failure(pathone, "cannot write", common::errorText(error)));
   }
 }
 

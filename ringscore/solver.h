@@ -19,29 +19,51 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "common/problem.h"
 #include "ringscore/token_reader.h"
 
 namespace ringscore {
 
-using Report = std::function<void(const common::Problem&)>;
+// The score lines of one case. Each line goes to the sink, which hands it
+// to the system, before the next ring string is scored; the first write that
+// fails is kept, so that the case tells it once and writes no more.
+class ScoreFile {
+ public:
+  // Takes the bytes of one or more lines; returns what went wrong, if they
+  // could not all be written.
+  using Sink = std::function<std::error_code(std::string_view bytes)>;
 
-// Scores the ring-case file that `reader` reads onto `out`, one line per
-// ring string, each handed to the system before the next string is scored,
-// and passes each problem found to `report`. The paths only name the files
-// in the problems.
-// REQUIRES: `reader` is fresh, and `out` is open for writing with nothing in
-// its buffer.
-void scoreRingCase(TokenReader& reader, std::FILE* out, const std::string& inPath,
-                   const std::string& outPath, const Report& report);
+  explicit ScoreFile(Sink sink) : sink_(std::move(sink)) {}
+
+  // Writes `finres` on a line of its own. Returns false if this write, or
+  // an earlier one, failed.
+  bool writeScore(int finres);
+
+  // The first write that failed, if any.
+  const std::error_code& error() const { return error_; }
+
+ private:
+  Sink sink_;
+  std::error_code error_;
+};
+
+// Scores the ring-case file that `reader` reads onto `scores`, one line per
+// ring string, and passes each problem found to `report`. The paths only
+// name the files in the problems.
+// REQUIRES: `reader` is fresh.
+void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
+                   const std::string& outPath, const common::Report& report);
 
 // Reopens standard output onto the case's score file (created or truncated),
 // then standard input onto its ring-case file, and scores the case. Each
 // reopen starts the stream afresh, so nothing from an earlier case carries in.
 // The score file is complete, and checked, before it returns.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void scoreCase(int caseNumber, const Report& report);
+void scoreCase(int caseNumber, const common::Report& report);
 
 }  // namespace ringscore
 

@@ -26,25 +26,24 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 class ScoreRingCaseTest : public testing::TestWithParam<Row> {};
 
 // Scores the row's file as the reader sees it on Windows, in blocks of a
-// few bytes and at most 8 bytes a token, so that tokens span blocks.
+// few bytes and at most 12 bytes a token, so that tokens span blocks.
 TEST_P(ScoreRingCaseTest, ScoresAndReports) {
   const Row& row = GetParam();
   TokenReader::Options options;
   options.blockSize = 5;
-  options.maxToken = 8;
+  options.maxToken = 12;
   options.ctrlZEndsInput = true;
   TokenReader reader(test_support::memorySource(row.text, row.failAtEnd), options);
-  std::FILE* out = std::tmpfile();
-  ASSERT_NE(out, nullptr);
+  std::string written;
+  ScoreFile scores([&written](std::string_view bytes) {
+    written += bytes;
+    return std::error_code();
+  });
   std::vector<std::string> problems;
-  scoreRingCase(reader, out, "in", "out", [&problems](const common::Problem& problem) {
+  scoreRingCase(reader, scores, "in", "out", [&problems](const common::Problem& problem) {
     problems.push_back(common::formatProblem("ringscore", problem));
   });
-  std::rewind(out);
-  std::string scores;
-  for (int c; (c = std::fgetc(out)) != EOF;) scores += static_cast<char>(c);
-  std::fclose(out);
-  EXPECT_EQ(scores, row.scores);
+  EXPECT_EQ(written, row.scores);
   EXPECT_EQ(problems, row.problems);
 }
 
@@ -57,6 +56,53 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Row{"Clean", "2\nR1G1B1 R2\n", false, "1\n0\n", {}},
         Row{"CountWithPlus", "+2\nR1G1B1 R2\n", false, "1\n0\n", {}},
+        Row{"CountMissing",
+            " \n\n",
+            false,
+            "",
+            {"ringscore: in: the count of ring strings is missing"}},
+        Row{"CountNotANumber",
+            "abc\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"abc\" is not a decimal integer"}},
+        Row{"CountOnLineThree",
+            "\n\n3x\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:3: count \"3x\" is not a decimal integer"}},
+        Row{"CountWithAFraction",
+            "1.0\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"1.0\" is not a decimal integer"}},
+        Row{"CountNegative",
+            "-1\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"-1\" is negative"}},
+        Row{"CountTooLarge",
+            "2147483648\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"2147483648\" is larger than 2147483647, the largest count "
+             "there can be"}},
+        Row{"CountTooNegative",
+            "\r-3000000000\rR0G0B0\r",
+            false,
+            "",
+            {"ringscore: in:2: count \"-3000000000\" is negative"}},
+        // Only digits alone can be out of range.
+        Row{"CountTooLargeAndNotANumber",
+            "3000000000x\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"3000000000x\" is not a decimal integer"}},
+        Row{"CountWithAQuoteAsExcelWritesIt",
+            "\"2\"\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"\\\"2\\\"\" is not a decimal integer"}},
         Row{"CountWithTwoSigns",
             "+-2\nR1G1B1\n",
             false,
@@ -90,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("\0\0\0\0 R1\n", 8),
             false,
             "",
-            {"ringscore: in:1: count \"\\x00\\x00\\x00\\x00\" is not a decimal integer"}},
+            {"ringscore: in:1: count \"\\x00\\x00\\x00...\" (all \\x00 bytes) is not a decimal "
+             "integer"}},
         // A NUL in the count alone is no UTF-16.
         Row{"NulAfterTheCount",
             std::string("2\0 R1 R2\n", 10),
@@ -111,16 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ReadErrorBeforeTheLastRingString", "2\nR1G1B1\n", true, "1\n", {kCannotRead}},
         Row{"ReadErrorInTheCount", "2", true, "", {kCannotRead}},
         Row{"RingStringTooLong",
-            "3\nR1G1B1\nR1R1R1R1R1\nR2G2B2\n",
+            "3\nR1G1B1\nR1R1R1R1R1R1R1\nR2G2B2\n",
             false,
             "1\n",
-            {"ringscore: in:3: ring string \"R1R1R1R1\" is longer than 8 bytes, too long to "
+            {"ringscore: in:3: ring string \"R1R1R1R1R1R1\" is longer than 12 bytes, too long to "
              "hold; the rest of the file is skipped"}},
         Row{"CountTooLong",
-            "000000001\nR1G1B1\n",
+            "0000000000001\nR1G1B1\n",
             false,
             "",
-            {"ringscore: in:1: count \"00000000\" is longer than 8 bytes, too long to hold; the "
+            {"ringscore: in:1: count \"000000000000\" is longer than 12 bytes, too long to hold; "
+             "the "
              "rest of the file is skipped"}},
         Row{"CtrlZInTheLastRingString",
             "1\nR1G1\x1A"

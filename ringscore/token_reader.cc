@@ -62,11 +62,17 @@ void TokenReader::cutAtCtrlZ() {
   const void* found = std::memchr(block_.data(), kCtrlZ, end_);
   if (found == nullptr) return;
   const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - block_.data());
-  bool more = at + 1 < end_;
-  if (!more && !done_) {  // the Ctrl-Z ends a full block: is there more?
-    char next = 0;
+  // Only a line end after it (an editor's last line) hides nothing.
+  const auto hidesText = [](const char* bytes, std::size_t size) {
+    return std::string_view(bytes, size).find_first_not_of("\r\n") != std::string_view::npos;
+  };
+  bool more = hidesText(block_.data() + at + 1, end_ - at - 1);
+  if (!done_) {  // what follows the block may hide more
+    char rest[256];
     int ignored = 0;
-    more = source_(&next, 1, ignored) > 0;
+    for (std::size_t got; !more && (got = source_(rest, sizeof rest, ignored)) > 0;) {
+      more = hidesText(rest, got);
+    }
   }
   end_ = at;
   done_ = true;

@@ -19,8 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform.h"
-
 namespace ringscore {
 
 class TokenReader {
@@ -36,8 +34,8 @@ class TokenReader {
 
   struct Options {
     std::size_t blockSize = 64 * 1024;
-    std::size_t maxToken = 16 * 1024 * 1024;       // a longer token is not held
-    bool ctrlZEndsInput = common::kCtrlZEndsText;  // as text mode reads a file
+    std::size_t maxToken = 16 * 1024 * 1024;  // a longer token is not held
+    bool ctrlZEndsInput = false;              // as Windows' text mode reads a file
   };
 
   enum class Next {
@@ -76,7 +74,7 @@ class TokenReader {
 
   // The line of a Ctrl-Z that ended the input while bytes followed it, once
   // the reader has got that far; 0 otherwise. A Ctrl-Z that is the input's
-  // last byte hides nothing.
+  // last byte, or is followed only by line ends, hides nothing.
   std::int64_t ctrlZLine() const { return ctrlZLine_; }
 
  private:

@@ -183,9 +183,10 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
        "R2\n",
        {{"2", 1}, {"R1", 2}},
        4},
-      {"1\nR1\x1A\n", {{"1", 1}, {"R1", 2}}, 2},      // even a newline is hidden
-      {"1\nR1\n\x1A", {{"1", 1}, {"R1", 2}}, 0},      // the last byte hides nothing
-      {"1\nR1\n\x1A\x1A", {{"1", 1}, {"R1", 2}}, 3},  // but a Ctrl-Z after it does
+      {"1\nR1\n\x1A", {{"1", 1}, {"R1", 2}}, 0},         // the last byte hides nothing
+      {"1\nR1\x1A\r\n", {{"1", 1}, {"R1", 2}}, 0},       // nor does a last line end after it
+      {"1\nR1\x1A\r\n\r\nx", {{"1", 1}, {"R1", 2}}, 2},  // but text after that does
+      {"1\nR1\n\x1A\x1A", {{"1", 1}, {"R1", 2}}, 3},     // but a Ctrl-Z after it does
       {"\x1A"
        "1\nR1\n",
        {},
