@@ -17,8 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # A private wine prefix in the build folder, so that no test touches the
-# user's own, and no wine notes on standard error, where the tests look for
-# the programs' messages.
+# user's own; no wine notes on standard error, where the tests look for the
+# programs' messages; and a UTF-8 locale, which wine needs to make a folder
+# whose name is not ASCII, whatever the environment (a container sets none).
 set(KIT_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(CMAKE_CROSSCOMPILING_EMULATOR
-  env WINEDEBUG=-all "WINEPREFIX=${KIT_WINEPREFIX}" /usr/lib/wine/wine64)
+set(KIT_WINE_ENV "WINEPREFIX=${KIT_WINEPREFIX}" WINEDEBUG=-all LC_ALL=C.UTF-8)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${KIT_WINE_ENV} /usr/lib/wine/wine64)

@@ -20,8 +20,9 @@ if(KIT_STATIC)
   target_link_options(kit_reproducible INTERFACE -static-pie)
 endif()
 
-# Gives the program `target` a version resource (Properties, Details on
-# Windows) with the project's version and `description`. Elsewhere it does
+# Gives the program `target` its manifest (long paths, the Windows versions
+# it supports) and a version resource (Properties, Details on Windows) with
+# the project's version, `description` and copyright. Elsewhere it does
 # nothing.
 function(kit_version_resource target description)
   if(NOT WIN32)
@@ -29,7 +30,12 @@ function(kit_version_resource target description)
   endif()
   set(KIT_PROGRAM ${target})
   set(KIT_DESCRIPTION "${description}")
+  set(KIT_MANIFEST ${PROJECT_SOURCE_DIR}/release/windows/program.manifest)
+  # The holder, as the licence names it: one place for it.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE KIT_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
   configure_file(${PROJECT_SOURCE_DIR}/release/windows/version.rc.in
                  ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc APPEND PROPERTY OBJECT_DEPENDS
+               ${KIT_MANIFEST})
 endfunction()

@@ -105,16 +105,32 @@ struct ConsoleFacts {
   bool reported = false;        // the run reported at least one problem
   bool aloneInConsole = false;  // no shell or other program shares the console
   bool inputIsConsole = false;  // standard input, as the process got it, is that console
+  bool errorIsConsole = false;  // standard error, where the reports went, is that console
 };
 
-// True when the reports would vanish with the window and someone can answer.
+// True when the reports are on the window, would vanish with it, and
+// someone can answer.
 inline bool shouldWaitForEnter(const ConsoleFacts& facts) {
-  return facts.reported && facts.aloneInConsole && facts.inputIsConsole;
+  return facts.reported && facts.aloneInConsole && facts.inputIsConsole && facts.errorIsConsole;
+}
+
+// Windows opens no path of 260 characters or more unless its long-path
+// setting is on (the programs' manifest takes it up where it is). For a
+// case file that could not be opened, whose full path is `fullLength`
+// characters long: words that say so and what to do, or none for a
+// shorter path.
+inline std::optional<std::string> longPathAdvice(std::size_t fullLength) {
+  constexpr std::size_t kMaxPath = 260;
+  if (fullLength < kMaxPath) return std::nullopt;
+  return "the path is " + std::to_string(fullLength) +
+         " characters long, longer than Windows allows (259); move the exercise folder to a "
+         "shorter path, or turn on long paths in Windows";
 }
 
 // Called once, at the end of `main`, after every report. On Windows, when
-// shouldWaitForEnter holds, prints one line saying to press Enter and waits
-// for Enter, at most kWaitForEnterMinutes. Elsewhere it does nothing.
+// shouldWaitForEnter holds, lets go of the last case's files, prints one
+// line saying to press Enter and waits for Enter, at most
+// kWaitForEnterMinutes. Elsewhere it does nothing.
 void keepReportsOnScreen(std::string_view program, bool reported);
 
 }  // namespace common

@@ -45,10 +45,17 @@ std::optional<std::string> notAFile(const struct stat& info, int fd) {
 
 std::string openFailureText(const std::string& path, int error) {
   struct stat info;
-  // A pipe or socket with no program at its other end refuses a
-  // non-blocking open with ENXIO; a folder refuses writing with EISDIR.
-  if ((error == ENXIO || error == EISDIR) && ::stat(path.c_str(), &info) == 0) {
-    if (auto words = notAFile(info, -1)) return *words;
+  const bool named = ::stat(path.c_str(), &info) == 0;
+  // A folder refuses writing with EISDIR.
+  if (error == EISDIR && named && S_ISDIR(info.st_mode)) return "it is a folder, not a file";
+  // A socket, or a pipe with no program at its other end, refuses a
+  // non-blocking open with ENXIO, and so does a device with no device
+  // behind it. The pipe may have been swapped away again by now.
+  if (error == ENXIO) {
+    if (named && S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
+    if (!named || (!S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode))) {
+      return "it is a named pipe (FIFO), not a file";
+    }
   }
   return std::strerror(error);
 }

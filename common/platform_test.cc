@@ -14,27 +14,37 @@
 namespace common {
 namespace {
 
-TEST(ShouldWaitForEnterTest, OnlyAReportingRunAloneInItsConsoleWithAKeyboard) {
+TEST(ShouldWaitForEnterTest, OnlyAReportingRunAloneInItsConsoleThatShowsTheReports) {
   struct Row {
     ConsoleFacts facts;
     bool waits;
   };
   const Row rows[] = {
-      // reported, alone, input is console
-      {{true, true, true}, true},      // double-clicked, and something went wrong
-      {{false, true, true}, false},    // a clean run never waits
-      {{true, false, true}, false},    // started from cmd, PowerShell or a script
-      {{true, true, false}, false},    // no one can press Enter
-      {{false, false, false}, false},  // a clean run of a script fed from a file
-      {{true, false, false}, false},   // a failed run of that script
-      {{false, true, false}, false},   // a clean scheduled task
-      {{false, false, true}, false},   // a clean run from cmd
+      // reported, alone, input is console, error is console
+      {{true, true, true, true}, true},    // double-clicked, and something went wrong
+      {{false, true, true, true}, false},  // a clean run never waits
+      {{true, false, true, true}, false},  // started from cmd, PowerShell or a script
+      {{true, true, false, true}, false},  // no one can press Enter
+      {{true, true, true, false}, false},  // the reports went to a file: a blank window
+      {{false, false, false, false}, false},
+      {{true, false, false, false}, false},  // a failed run of a script fed from a file
   };
   for (const Row& row : rows) {
     EXPECT_EQ(shouldWaitForEnter(row.facts), row.waits)
         << "reported " << row.facts.reported << ", alone " << row.facts.aloneInConsole
-        << ", input is console " << row.facts.inputIsConsole;
+        << ", input is console " << row.facts.inputIsConsole << ", error is console "
+        << row.facts.errorIsConsole;
   }
+}
+
+// Where a case path is too long for Windows, the words say so and what to
+// do; up to 259 characters a path is fine.
+TEST(LongPathAdviceTest, FromMaxPathOn) {
+  EXPECT_FALSE(longPathAdvice(259).has_value());
+  ASSERT_TRUE(longPathAdvice(260).has_value());
+  EXPECT_EQ(*longPathAdvice(300),
+            "the path is 300 characters long, longer than Windows allows (259); move the exercise "
+            "folder to a shorter path, or turn on long paths in Windows");
 }
 
 std::string fileBytes(const std::filesystem::path& file) {

@@ -43,7 +43,36 @@ std::string toUtf8(std::wstring_view wide) {
   return text;
 }
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+// The C runtime maps the system's error onto an errno, and one it has no
+// mapping for onto EINVAL ("Invalid argument"), which says nothing; the
+// system's own code, kept beside it, then says what happened.
+std::error_code lastError() {
+  const unsigned long system = _doserrno;
+  if (errno == EINVAL && system != 0) {
+    return {static_cast<int>(system), std::system_category()};
+  }
+  return {errno, std::generic_category()};
+}
+
+// The system's words for its error `code`, in the user's language, as one
+// line without the final full stop.
+std::string systemText(DWORD code) {
+  wchar_t* words = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+  if (length == 0 || words == nullptr) return "Windows error " + std::to_string(code);
+  std::wstring text(words, length);
+  LocalFree(words);
+  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                           text.back() == L'.')) {
+    text.pop_back();
+  }
+  for (wchar_t& c : text) {
+    if (c == L'\r' || c == L'\n') c = L' ';
+  }
+  return toUtf8(text);
+}
 
 bool isConsole(HANDLE handle) {
   DWORD mode = 0;
@@ -53,6 +82,7 @@ bool isConsole(HANDLE handle) {
 // Read before `main`: ringscore reopens standard input onto its case files,
 // and after that the handle no longer tells what the process was started with.
 const bool kInputWasConsole = isConsole(GetStdHandle(STD_INPUT_HANDLE));
+const bool kErrorWasConsole = isConsole(GetStdHandle(STD_ERROR_HANDLE));
 
 // Explorer starts a program in a console of its own; a shell shares its own.
 bool aloneInConsole() {
@@ -92,6 +122,7 @@ void waitForEnter(DWORD milliseconds) {
 
 std::error_code writeNow(std::FILE* stream, std::string_view bytes) {
   const int fd = _fileno(stream);
+  _doserrno = 0;
   // _write does the text mode's "\r\n", and counts the bytes it was given.
   while (!bytes.empty()) {
     const unsigned chunk = bytes.size() < INT_MAX ? static_cast<unsigned>(bytes.size()) : INT_MAX;
@@ -125,6 +156,7 @@ void writeReportLine(std::string_view line) {
 }
 
 std::error_code settleFile(std::FILE* stream) {
+  _doserrno = 0;
   if (std::fflush(stream) != 0) return lastError();
   const int fd = _fileno(stream);
   if (fd < 0) return {};
@@ -135,7 +167,10 @@ std::error_code settleFile(std::FILE* stream) {
   return _commit(fd) == 0 ? std::error_code() : lastError();
 }
 
-std::string errorText(const std::error_code& error) { return std::strerror(error.value()); }
+std::string errorText(const std::error_code& error) {
+  if (error.category() != std::system_category()) return std::strerror(error.value());
+  return systemText(static_cast<DWORD>(error.value()));
+}
 
 std::string pathText(const std::filesystem::path& path) { return toUtf8(path.native()); }
 
@@ -162,18 +197,45 @@ std::string readFailureText(int error) {
 
 namespace {
 
-std::string openFailureText(const std::string& path, int error) {
+// Whether `full`, an absolute path, is there when named past MAX_PATH's
+// reach (the \\?\ form, which Windows never cuts short).
+bool thereBeyondMaxPath(const std::wstring& full) {
+  return GetFileAttributesW((L"\\\\?\\" + full).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::wstring fullPath(const std::wstring& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return L"";
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  full.resize(length < size ? length : 0);
+  return full;
+}
+
+std::string openFailureText(const std::string& path, int error, bool forWriting) {
   // The C library maps many system errors onto one errno; it keeps the
   // system's own beside it.
   const unsigned long system = _doserrno;
   if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) return kHeldText;
-  if (system == ERROR_ACCESS_DENIED) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
-        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      return "the file is read-only; clear Read-only in its Properties and run again";
+  const std::wstring wide = toWide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return "it is a folder, not a file";
+  }
+  if (system == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+      (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return "the file is read-only; clear Read-only in its Properties and run again";
+  }
+  // A path too long for Windows reads as one that is not there, though the
+  // file (or, for writing, its folder) is.
+  if (error == ENOENT) {
+    const std::wstring full = fullPath(wide);
+    const std::wstring needed = forWriting ? full.substr(0, full.find_last_of(L'\\')) : full;
+    if (const auto advice = longPathAdvice(full.size())) {
+      if (thereBeyondMaxPath(needed)) return *advice;
     }
   }
+  if (error == EINVAL && system != 0) return systemText(static_cast<DWORD>(system));
   return std::strerror(error);
 }
 
@@ -182,13 +244,18 @@ std::string openFailureText(const std::string& path, int error) {
 std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
                                           bool forWriting) {
   errno = 0;
+  _doserrno = 0;
   if (std::freopen(path.c_str(), forWriting ? "w" : "rb", stream) != nullptr) return std::nullopt;
-  return openFailureText(path, errno);
+  return openFailureText(path, errno, forWriting);
 }
 
 void keepReportsOnScreen(std::string_view program, bool reported) {
-  const ConsoleFacts facts{reported, aloneInConsole(), kInputWasConsole};
+  const ConsoleFacts facts{reported, aloneInConsole(), kInputWasConsole, kErrorWasConsole};
   if (!shouldWaitForEnter(facts)) return;
+  // The author, having read the reports, goes to fix a case file: Excel,
+  // del and ren must find it free while the window waits.
+  std::freopen("NUL", "w", stdout);
+  std::freopen("NUL", "rb", stdin);
   writeReportLine(std::string(program) +
                   ": press Enter to close this window (it closes by itself in " +
                   std::to_string(kWaitForEnterMinutes) + " minutes)");

@@ -2,6 +2,7 @@
 // `inputs`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -187,6 +188,69 @@ TEST(CasegenTest, ANamedPipeIsReportedNotWaitedFor) {
             std::vector<std::string>{"casegen: inputs/input03.txt: cannot open for writing: it is "
                                      "a named pipe (FIFO), not a file"});
   expectCaseFiles(folder, {1, 2, 4, 5});
+}
+
+// A script that swaps a case file for a named pipe while runs go on: no run
+// waits on the pipe.
+TEST(CasegenTest, ANamedPipeSwappedInNeverHangsARun) {
+  WorkFolder folder({"inputs"});
+  const auto inputs = folder.path() / "inputs";
+  folder.write(inputFile(2), "old\n");
+  ASSERT_EQ(::mkfifo((inputs / "pipe").c_str(), 0644), 0);
+  const std::string pipe = "casegen: " + inputFile(2) +
+                           ": cannot open for writing: it is a named pipe (FIFO), not a file";
+  WorkFolder::Swapper swap(inputs / "input02.txt", inputs / "pipe");
+  for (int run = 0; run < 100 && !testing::Test::HasFailure(); ++run) {
+    const RunResult result = folder.run(CASEGEN_EXE, "", "timeout 20");
+    ASSERT_NE(result.exitStatus, 124) << "run " << run << " waited on the pipe";
+    for (const std::string& line : result.stderrLines()) EXPECT_EQ(line, pipe);
+  }
+}
+
+// Started by a job runner with standard streams closed: every case lands in
+// its own file, and a report gives the true reason.
+TEST(CasegenTest, ClosedStandardStreamsChangeNoCase) {
+  for (const char* closed : {"<&-", ">&-", "<&- >&-"}) {
+    SCOPED_TRACE(closed);
+    WorkFolder folder({"inputs", "inputs/input01.txt"});
+    const RunResult result = folder.run(CASEGEN_EXE, closed);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(),
+              std::vector<std::string>{"casegen: " + inputFile(1) +
+                                       ": cannot open for writing: it is a folder, not a file"});
+    expectCaseFiles(folder, {2, 3, 4, 5});
+  }
+}
+
+// A grading sandbox's file-size limit: a write that crosses it fails, and
+// every case meets its own fate: complete, or reported.
+TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
+  WorkFolder folder({"inputs"});
+  // A file of one short record fits; one of two records never does.
+  constexpr std::size_t kLimit = 30;
+  // The limit holds for standard error too, so the reports go through a
+  // pipe to a program outside it.
+  const RunResult result =
+      folder.run(CASEGEN_EXE, "",
+                 "bash -c 'set -o pipefail; prlimit --fsize=" + std::to_string(kLimit) +
+                     " -- \"$0\" 2>&1 | cat >&2'");
+  const std::vector<std::string> lines = result.stderrLines();
+  std::size_t reported = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string report =
+        "casegen: " + inputFile(i) + ": cannot write: " + std::strerror(EFBIG);
+    if (std::find(lines.begin(), lines.end(), report) != lines.end()) {
+      ++reported;
+      EXPECT_EQ(folder.read(inputFile(i)).size(), kLimit) << inputFile(i);
+    } else {
+      EXPECT_EQ(recordFileFault(folder.read(inputFile(i))), "") << inputFile(i);
+    }
+  }
+  EXPECT_EQ(reported, lines.size()) << result.stderrText;
+  // Four files in five hold more than one record, so a run that reports
+  // nothing at all did not meet the limit.
+  EXPECT_GT(reported, 0u);
+  EXPECT_EQ(result.exitStatus, 1);
 }
 
 // A home folder on a network file system with a full quota: the write is

@@ -93,6 +93,17 @@ done
 scored "$work/root-ringscore" "the static ringscore in an empty root"
 records "$work/root-casegen" "the static casegen in an empty root"
 
+# Under a limit of three descriptors, which only a static program can start
+# in: every case is done, none reported.
+ring_folder "$work/few-fds" "$work/x86/share/doc/casekit/examples"
+(cd "$work/few-fds" &&
+  runs "the static ringscore with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/ringscore")
+scored "$work/few-fds" "the static ringscore with three descriptors"
+mkdir "$work/few-fds-records" "$work/few-fds-records/inputs"
+(cd "$work/few-fds-records" &&
+  runs "the static casegen with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/casegen")
+records "$work/few-fds-records" "the static casegen with three descriptors"
+
 # aarch64: under qemu, in fresh exercise folders.
 unpack "$arm" "$work/arm"
 ring_folder "$work/arm-ring" "$work/arm/share/doc/casekit/examples"

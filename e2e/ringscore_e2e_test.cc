@@ -14,7 +14,9 @@
 #include "e2e/work_folder.h"
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "e2e/flush_failing_fs.h"
@@ -506,6 +508,85 @@ TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
                 "(FIFO), not a file"}));
   EXPECT_EQ(scores(2), "");
   expectGoodScores({1, 3, 5});
+}
+
+// A script that swaps a case file for a named pipe while runs go on: what
+// was opened is looked at, so no run waits on the pipe, and each either
+// scores the case or reports the pipe.
+TEST_F(RingscoreTest, ANamedPipeSwappedInNeverHangsARun) {
+  writeCases();
+  const auto inputs = folder_.path() / "inputs";
+  const auto outputs = folder_.path() / "outputs";
+  folder_.write(outputFile(4), "old\n");
+  ASSERT_EQ(::mkfifo((inputs / "pipe").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((outputs / "pipe").c_str(), 0644), 0);
+  const std::string pipe = ": it is a named pipe (FIFO), not a file";
+  const std::string inPipe = "ringscore: " + inputFile(2) + ": cannot open for reading" + pipe;
+  const std::string outPipe = "ringscore: " + outputFile(4) + ": cannot open for writing" + pipe;
+  WorkFolder::Swapper swapIn(inputs / "input02.txt", inputs / "pipe");
+  WorkFolder::Swapper swapOut(outputs / "output04.txt", outputs / "pipe");
+  for (int run = 0; run < 100 && !HasFailure(); ++run) {
+    const RunResult result = folder_.run(RINGSCORE_EXE, "", "timeout 20");
+    ASSERT_NE(result.exitStatus, 124) << "run " << run << " waited on the pipe";
+    for (const std::string& line : result.stderrLines()) {
+      EXPECT_TRUE(line == inPipe || line == outPipe) << line;
+    }
+  }
+}
+
+// A socket is no file either; opening one fails with ENXIO, which says
+// nothing to an author.
+TEST_F(RingscoreTest, ASocketIsSaidToBeOne) {
+  writeCases();
+  const auto socketPath = folder_.path() / "inputs" / "input03.txt";
+  std::filesystem::remove(socketPath);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0)
+      << std::strerror(errno);
+  const RunResult result = run();
+  ::close(listener);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: " + inputFile(3) +
+                                     ": cannot open for reading: it is a socket, not a file"});
+  expectGoodScores({1, 2, 4, 5});
+}
+
+// Started by a job runner with standard streams closed: every case lands in
+// its own file, and a report gives the true reason.
+TEST_F(RingscoreTest, ClosedStandardStreamsChangeNoCase) {
+  for (const char* closed : {"<&-", ">&-", "<&- >&-"}) {
+    SCOPED_TRACE(closed);
+    writeCases();
+    std::filesystem::remove(folder_.path() / "inputs" / "input01.txt");
+    const RunResult result = run(closed);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(),
+              std::vector<std::string>{"ringscore: " + inputFile(1) +
+                                       ": cannot open for reading: " + std::strerror(ENOENT)});
+    EXPECT_EQ(scores(1), "");
+    expectGoodScores({2, 3, 4, 5});
+  }
+}
+
+// A grading sandbox's file-size limit: the write that crosses it fails, and
+// the later cases are still done.
+TEST_F(RingscoreTest, AFileSizeLimitFailsOnlyTheCaseThatCrossesIt) {
+  std::string many = "60\n";
+  for (int k = 0; k < 60; ++k) many += "R0G0B0\n";
+  writeCases({{2, many}});
+  const RunResult result = folder_.run(RINGSCORE_EXE, "", "prlimit --fsize=100 --");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: " + outputFile(2) +
+                                     ": cannot write: " + std::strerror(EFBIG)});
+  EXPECT_EQ(scores(2).size(), 100u);
+  expectGoodScores({1, 3, 4, 5});
 }
 
 // Devices that read as files are read as files.

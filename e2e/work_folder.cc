@@ -15,8 +15,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -236,6 +238,21 @@ RunResult WorkFolder::run(const std::string& program, const std::string& argumen
 }
 
 #ifndef _WIN32
+WorkFolder::Swapper::Swapper(const fs::path& a, const fs::path& b)
+    : thread_([this, a, b] {
+        while (!stop_) {
+          if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) != 0) {
+            ADD_FAILURE() << "renameat2: " << std::strerror(errno);
+            return;
+          }
+        }
+      }) {}
+
+WorkFolder::Swapper::~Swapper() {
+  stop_ = true;
+  thread_.join();
+}
+
 RunResult WorkFolder::runWithClosedErrorPipe(const std::string& program) const {
   const std::string exe = fs::absolute(program).string();
   int ends[2];

@@ -5,8 +5,10 @@
 #ifndef E2E_WORK_FOLDER_H_
 #define E2E_WORK_FOLDER_H_
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -109,6 +111,21 @@ class WorkFolder {
                 const std::string& launcher = "") const;
 
 #ifndef _WIN32
+  // Swaps the names `a` and `b` in the folder over and over, each swap at
+  // once (renameat2's exchange), until the object dies: as a script does
+  // that renames files while a run goes on.
+  class Swapper {
+   public:
+    Swapper(const std::filesystem::path& a, const std::filesystem::path& b);
+    ~Swapper();
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+   private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+  };
+
   // Runs `program` as a shell pipeline does whose reader has gone (`program
   // 2>&1 | head`, head ended): its standard error is a pipe with no reader,
   // and SIGPIPE has its default effect. The result holds no text.

@@ -17,6 +17,9 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
+// How many bad ring strings of one file are told one by one.
+constexpr std::int64_t kMaxRingStringReports = 20;
+
 common::Problem failure(const std::string& path, const char* what, const std::string& why) {
   return {path, 0, std::string(what) + ": " + why};
 }
@@ -118,10 +121,13 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
   }
 
   int found = 0;
+  std::int64_t faults = 0;
   TokenReader::Next got = TokenReader::Next::kToken;
   for (; found < t && (got = reader.next(a, line)) == TokenReader::Next::kToken; ++found) {
     const std::string fault = ringStringFault(a);
-    if (!fault.empty()) {
+    // A file of bad strings must not push the other cases' reports off
+    // the screen.
+    if (!fault.empty() && ++faults <= kMaxRingStringReports) {
       report({inPath, line, "ring string " + common::quoteForMessage(a) + " " + fault});
     }
     const int finres = countPoints(std::string(a));
@@ -129,6 +135,12 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
       report(failure(outPath, "cannot write", common::errorText(scores.error())));
       return;
     }
+  }
+  if (faults > kMaxRingStringReports) {
+    const std::int64_t more = faults - kMaxRingStringReports;
+    report({inPath, 0,
+            std::to_string(more) + " more ring " + (more == 1 ? "string has" : "strings have") +
+                " problems that are not shown; they are scored as the ones above"});
   }
   reportCtrlZ();
   // A read can fail after the last ring string was read whole, in the block

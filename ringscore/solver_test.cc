@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -202,6 +203,51 @@ INSTANTIATE_TEST_SUITE_P(
             "1\n",
             {}}),
     [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace ringscore
+
+namespace ringscore {
+namespace {
+
+// A file of bad strings: twenty are told, the rest counted on one line, and
+// every string is still scored.
+TEST(ScoreRingCaseTest, TellsTwentyBadStringsAndCountsTheRest) {
+  for (const int bad : {20, 21, 23}) {
+    SCOPED_TRACE(bad);
+    std::string text = std::to_string(bad + 1) + "\n";
+    for (int k = 0; k < bad; ++k) text += "R1G\n";
+    text += "R1G1B1\n";
+    TokenReader reader(test_support::memorySource(text, false));
+    std::string written;
+    ScoreFile scores([&written](std::string_view bytes) {
+      written += bytes;
+      return std::error_code();
+    });
+    std::vector<std::string> problems;
+    scoreRingCase(reader, scores, "in", "out", [&problems](const common::Problem& problem) {
+      problems.push_back(common::formatProblem("ringscore", problem));
+    });
+    std::string expectedScores;
+    for (int k = 0; k < bad; ++k) expectedScores += "0\n";
+    EXPECT_EQ(written, expectedScores + "1\n");
+    std::vector<std::string> expected;
+    for (int k = 0; k < std::min(bad, 20); ++k) {
+      expected.push_back("ringscore: in:" + std::to_string(k + 2) +
+                         ": ring string \"R1G\" has an odd length");
+    }
+    if (bad == 21) {
+      expected.push_back(
+          "ringscore: in: 1 more ring string has problems that are not shown; they are scored as "
+          "the ones above");
+    } else if (bad == 23) {
+      expected.push_back(
+          "ringscore: in: 3 more ring strings have problems that are not shown; they are scored "
+          "as the ones above");
+    }
+    EXPECT_EQ(problems, expected);
+  }
+}
 
 }  // namespace
 }  // namespace ringscore
