@@ -68,15 +68,19 @@ folder() {
   esac
 }
 
-# row NAME LAYOUT PROGRAM LAUNCHER STATUS [REPORT]
-#   LAUNCHER is "alone" (wine in the terminal: a console of its own) or "cmd"
-#   (cmd /c in the terminal: cmd's console, shared).
+# row NAME LAYOUT PROGRAM LAUNCHER STATUS [REPORT [WHILE_WAITING]]
+#   LAUNCHER is "alone" (wine in the terminal: a console of its own), "cmd"
+#   (cmd /c in the terminal: cmd's console, shared) or "alone-errors-to-file"
+#   (a console of its own, with standard error going to a file, as
+#   Start-Process -RedirectStandardError does).
 #   REPORT, when given, is what the run must show while it waits for Enter;
-#   without it the run must end by itself.
+#   without it the run must end by itself. WHILE_WAITING, when given, is a
+#   cmd command that must succeed in the folder while the run waits.
 row() {
-  local name=$1 layout=$2 program=$3 launcher=$4 status=$5 report=${6:-}
+  local name=$1 layout=$2 program=$3 launcher=$4 status=$5 report=${6:-} action=${7:-}
   local start="$wine $program"
   [ "$launcher" = cmd ] && start="$wine cmd /c $program"
+  [ "$launcher" = alone-errors-to-file ] && start="$wine $program 2>'$work/$name-errors.txt'"
   folder "$name" "$layout"
   # The pause lets the new terminal settle first, as a real one has before
   # anyone double-clicks: wine's console redraws the screen when it does.
@@ -98,6 +102,11 @@ row() {
       fail "$name" "the report is not on screen: $report"
       return
     fi
+    if [ -n "$action" ] &&
+      ! (cd "$work/$name$under" && WINEDEBUG=-all "$wine" cmd /c "$action" >/dev/null 2>&1); then
+      fail "$name" "while it waits, this fails: $action"
+      return
+    fi
     "${tmux[@]}" send-keys -t "$name" Enter
   fi
   # A waiting run would not end for minutes. Its screen is not read after
@@ -115,6 +124,18 @@ row() {
 
 row ringscore-alone-fails ring-missing-3 ringscore.exe alone 1 \
   'ringscore: inputs\input03.txt: cannot open for reading'
+# While it waits, the author fixes the last case's files: nothing holds them.
+row ringscore-waits-holding-nothing ring-missing-3 ringscore.exe alone 1 \
+  'ringscore: inputs\input03.txt: cannot open for reading' \
+  'del inputs\input05.txt && ren outputs\output05.txt old05.txt'
+if [ -z "$failed" ] || [ "$failed" = 0 ]; then
+  [ ! -e "$work/ringscore-waits-holding-nothing/inputs/input05.txt" ] ||
+    fail ringscore-waits-holding-nothing "inputs\input05.txt is still there"
+fi
+# The reports went to a file: a window that waited would be blank.
+row ringscore-errors-to-file ring-missing-3 ringscore.exe alone-errors-to-file 1
+grep -q 'input03.txt: cannot open for reading' "$work/ringscore-errors-to-file-errors.txt" ||
+  fail ringscore-errors-to-file "the reports are not in the file"
 row casegen-alone-fails records-no-folder casegen.exe alone 1 \
   'no folder inputs here; make it here if this is the exercise folder'
 # Unpacked under a user folder whose name is not ASCII: shown as Explorer

@@ -1,5 +1,6 @@
 // Each Windows program carries a version resource, which Explorer shows under
-// Properties, Details: the product, a one-line description and the version.
+// Properties, Details: the product, a one-line description, the version and
+// the copyright; and a manifest.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
@@ -38,9 +39,39 @@ TEST(VersionResourceTest, EachProgramNamesProductDescriptionAndVersion) {
     EXPECT_EQ(versionValue(program, "ProductVersion"), KIT_VERSION);
     EXPECT_EQ(versionValue(program, "FileVersion"), KIT_VERSION);
     EXPECT_NE(versionValue(program, "FileDescription"), "");
+    EXPECT_EQ(versionValue(program, "LegalCopyright"), KIT_COPYRIGHT);
   }
   EXPECT_EQ(versionValue(RINGSCORE_EXE, "OriginalFilename"), "ringscore.exe");
   EXPECT_EQ(versionValue(CASEGEN_EXE, "OriginalFilename"), "casegen.exe");
+}
+
+// The program's manifest (resource 1 of type RT_MANIFEST), or "".
+std::string manifest(const std::string& program) {
+  const std::wstring file = std::filesystem::absolute(program).wstring();
+  const HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (module == nullptr) return "";
+  std::string text;
+  if (const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+    if (const HGLOBAL loaded = LoadResource(module, found)) {
+      text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+    }
+  }
+  FreeLibrary(module);
+  return text;
+}
+
+// Windows opens paths past 260 characters for a program that says it can,
+// where the long-path setting is on; and runs it as a program made for it.
+TEST(ManifestTest, EachProgramIsLongPathAwareAndNamesTheWindowsItSupports) {
+  for (const std::string program : {CASEGEN_EXE, RINGSCORE_EXE}) {
+    SCOPED_TRACE(program);
+    const std::string text = manifest(program);
+    EXPECT_NE(text.find("<ws2:longPathAware>true</ws2:longPathAware>"), std::string::npos) << text;
+    // Windows 10 and 11.
+    EXPECT_NE(text.find("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"),
+              std::string::npos);
+    EXPECT_NE(text.find("requestedExecutionLevel level=\"asInvoker\""), std::string::npos);
+  }
 }
 
 }  // namespace
