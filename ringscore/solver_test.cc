@@ -26,6 +26,23 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 class ScoreRingCaseTest : public testing::TestWithParam<Row> {};
 
+struct Scored {
+  std::string scores;                 // the score file's bytes
+  std::vector<std::string> problems;  // as main prints them
+};
+
+Scored score(TokenReader& reader) {
+  Scored result;
+  ScoreFile scores([&result](std::string_view bytes) {
+    result.scores += bytes;
+    return std::error_code();
+  });
+  scoreRingCase(reader, scores, "in", "out", [&result](const common::Problem& problem) {
+    result.problems.push_back(common::formatProblem("ringscore", problem));
+  });
+  return result;
+}
+
 // Scores the row's file as the reader sees it on Windows, in blocks of a
 // few bytes and at most 12 bytes a token, so that tokens span blocks.
 TEST_P(ScoreRingCaseTest, ScoresAndReports) {
@@ -35,17 +52,9 @@ TEST_P(ScoreRingCaseTest, ScoresAndReports) {
   options.maxToken = 12;
   options.ctrlZEndsInput = true;
   TokenReader reader(test_support::memorySource(row.text, row.failAtEnd), options);
-  std::string written;
-  ScoreFile scores([&written](std::string_view bytes) {
-    written += bytes;
-    return std::error_code();
-  });
-  std::vector<std::string> problems;
-  scoreRingCase(reader, scores, "in", "out", [&problems](const common::Problem& problem) {
-    problems.push_back(common::formatProblem("ringscore", problem));
-  });
-  EXPECT_EQ(written, row.scores);
-  EXPECT_EQ(problems, row.problems);
+  const Scored scored = score(reader);
+  EXPECT_EQ(scored.scores, row.scores);
+  EXPECT_EQ(scored.problems, row.problems);
 }
 
 const std::string kCannotRead = std::string("ringscore: in: cannot read: ") + std::strerror(EIO);
@@ -204,33 +213,19 @@ INSTANTIATE_TEST_SUITE_P(
             {}}),
     [](const testing::TestParamInfo<Row>& row) { return row.param.name; });
 
-}  // namespace
-}  // namespace ringscore
-
-namespace ringscore {
-namespace {
-
 // A file of bad strings: twenty are told, the rest counted on one line, and
 // every string is still scored.
-TEST(ScoreRingCaseTest, TellsTwentyBadStringsAndCountsTheRest) {
+TEST(ManyBadRingStringsTest, TellsTwentyAndCountsTheRest) {
   for (const int bad : {20, 21, 23}) {
     SCOPED_TRACE(bad);
     std::string text = std::to_string(bad + 1) + "\n";
     for (int k = 0; k < bad; ++k) text += "R1G\n";
     text += "R1G1B1\n";
     TokenReader reader(test_support::memorySource(text, false));
-    std::string written;
-    ScoreFile scores([&written](std::string_view bytes) {
-      written += bytes;
-      return std::error_code();
-    });
-    std::vector<std::string> problems;
-    scoreRingCase(reader, scores, "in", "out", [&problems](const common::Problem& problem) {
-      problems.push_back(common::formatProblem("ringscore", problem));
-    });
+    const Scored scored = score(reader);
     std::string expectedScores;
     for (int k = 0; k < bad; ++k) expectedScores += "0\n";
-    EXPECT_EQ(written, expectedScores + "1\n");
+    EXPECT_EQ(scored.scores, expectedScores + "1\n");
     std::vector<std::string> expected;
     for (int k = 0; k < std::min(bad, 20); ++k) {
       expected.push_back("ringscore: in:" + std::to_string(k + 2) +
@@ -245,7 +240,7 @@ TEST(ScoreRingCaseTest, TellsTwentyBadStringsAndCountsTheRest) {
           "ringscore: in: 3 more ring strings have problems that are not shown; they are scored "
           "as the ones above");
     }
-    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(scored.problems, expected);
   }
 }
 
