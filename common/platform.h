@@ -91,10 +91,16 @@ std::string pathText(const std::filesystem::path& path);
 // `error` when the system cannot tell it (ENOENT: it was deleted).
 std::string currentFolderText(std::error_code& error);
 
-// Why reading an open file failed: the system's text for `error` (an errno
-// value), except on Windows for a part of the file that another program has
-// locked, which reads as a file another program holds.
-std::string readFailureText(int error);
+// Reads up to `size` bytes of `in` into `into`, and returns how many it
+// read; fewer only at the end of the file or on a failed read, which sets
+// `error`.
+// REQUIRES: `in` is open for reading.
+std::size_t readSome(std::FILE* in, char* into, std::size_t size, std::error_code& error);
+
+// Why reading an open file failed: the system's words for `error`, except
+// on Windows for a part of the file that another program has locked, which
+// reads as a file another program holds.
+std::string readFailureText(const std::error_code& error);
 
 // How long a run kept open waits for Enter. An unattended run that got a
 // console of its own (a scheduled task) still ends by itself.

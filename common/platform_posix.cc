@@ -159,7 +159,16 @@ std::string currentFolderText(std::error_code& error) {
   return std::filesystem::current_path(error).string();
 }
 
-std::string readFailureText(int error) { return std::strerror(error); }
+std::size_t readSome(std::FILE* in, char* into, std::size_t size, std::error_code& error) {
+  errno = 0;
+  const std::size_t got = std::fread(into, 1, size, in);
+  if (got < size && std::ferror(in)) {
+    error = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+  }
+  return got;
+}
+
+std::string readFailureText(const std::error_code& error) { return errorText(error); }
 
 // A terminal outlives the programs run in it, so nothing is lost at exit.
 void keepReportsOnScreen(std::string_view, bool) {}

@@ -78,6 +78,11 @@ TEST(WriteNowTest, AFailedWriteSaysWhy) {
 #endif
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+#ifdef _WIN32
 // Names reach messages in UTF-8, and no name stops one: NTFS allows an
 // unpaired surrogate, which shows as a replacement character.
 TEST(PathTextTest, SpellsNamesInUtf8) {
@@ -89,9 +94,27 @@ TEST(PathTextTest, SpellsNamesInUtf8) {
 // A read of bytes another program has locked fails with EACCES, after the
 // open succeeded: the author is told what to do, as for a held file.
 TEST(ReadFailureTextTest, ALockedRangeReadsAsAHeldFile) {
-  EXPECT_EQ(readFailureText(EACCES),
-            "the file is open in another program; close it there and run again");
-  EXPECT_EQ(readFailureText(EIO), std::strerror(EIO));
+  const char held[] = "the file is open in another program; close it there and run again";
+  EXPECT_EQ(readFailureText(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())), held);
+  EXPECT_EQ(readFailureText(std::error_code(EACCES, std::generic_category())), held);
+  EXPECT_EQ(readFailureText(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
+}
+
+// What Windows says for an error the C runtime has no words for: the
+// system's own, as one line of a report.
+TEST(ErrorTextTest, GivesTheSystemsWordsOnOneLine) {
+  // A full disk, a virus found by antivirus (225), OneDrive not running
+  // (362), a network share gone.
+  for (const DWORD code :
+       {DWORD{ERROR_DISK_FULL}, DWORD{225}, DWORD{362}, DWORD{ERROR_NETNAME_DELETED}}) {
+    const std::string words =
+        errorText(std::error_code(static_cast<int>(code), std::system_category()));
+    SCOPED_TRACE(code);
+    EXPECT_FALSE(words.empty());
+    EXPECT_NE(words, std::strerror(EINVAL));
+    EXPECT_EQ(words.find_first_of("\r\n"), std::string::npos) << words;
+    EXPECT_NE(words.back(), '.') << words;
+  }
 }
 #endif
 

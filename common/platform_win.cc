@@ -43,14 +43,13 @@ std::string toUtf8(std::wstring_view wide) {
   return text;
 }
 
-// The C runtime maps the system's error onto an errno, and one it has no
-// mapping for onto EINVAL ("Invalid argument"), which says nothing; the
-// system's own code, kept beside it, then says what happened.
+// The C runtime maps the system's error onto an errno, many onto one, and
+// one it has no mapping for onto EINVAL ("Invalid argument"); the system's
+// own code, kept beside it, says what happened, in the user's language.
+// REQUIRES: _doserrno was cleared before the call that failed.
 std::error_code lastError() {
   const unsigned long system = _doserrno;
-  if (errno == EINVAL && system != 0) {
-    return {static_cast<int>(system), std::system_category()};
-  }
+  if (system != 0) return {static_cast<int>(system), std::system_category()};
   return {errno, std::generic_category()};
 }
 
@@ -187,12 +186,24 @@ std::string currentFolderText(std::error_code& error) {
   return toUtf8(folder);
 }
 
-std::string readFailureText(int error) {
-  // The C library gives a read of a range that another program has locked
-  // (ERROR_LOCK_VIOLATION) as EACCES; a file opened for reading fails a read
-  // with it for no other reason.
-  if (error == EACCES) return kHeldText;
-  return std::strerror(error);
+std::size_t readSome(std::FILE* in, char* into, std::size_t size, std::error_code& error) {
+  errno = 0;
+  _doserrno = 0;
+  const std::size_t got = std::fread(into, 1, size, in);
+  if (got < size && std::ferror(in)) {
+    error = errno != 0 || _doserrno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+  }
+  return got;
+}
+
+std::string readFailureText(const std::error_code& error) {
+  // A read of a range that another program has locked; the C library
+  // alone gives it as EACCES.
+  if (error == std::error_code(ERROR_LOCK_VIOLATION, std::system_category()) ||
+      error == std::error_code(EACCES, std::generic_category())) {
+    return kHeldText;
+  }
+  return errorText(error);
 }
 
 namespace {
@@ -235,7 +246,7 @@ std::string openFailureText(const std::string& path, int error, bool forWriting)
       if (thereBeyondMaxPath(needed)) return *advice;
     }
   }
-  if (error == EINVAL && system != 0) return systemText(static_cast<DWORD>(system));
+  if (system != 0) return systemText(static_cast<DWORD>(system));
   return std::strerror(error);
 }
 

@@ -62,6 +62,10 @@ on_failing_fs "$ring/outputs" output02.txt env WINEDEBUG=-all "$wine" "$ringscor
 [[ "$(tr -d '\r' <"$work/stderr")" == "ringscore: outputs\\output02.txt: cannot write: "* ]] ||
   fail "ringscore reported: $(cat "$work/stderr")"
 [ "$(wc -l <"$work/stderr")" = 1 ] || fail "ringscore reported more: $(cat "$work/stderr")"
+# The C runtime has no errno for what wine makes of EDQUOT, and calls it
+# "Invalid argument"; Windows' own words say what happened.
+! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
+echo "ringscore reported: $(tr -d '\r' <"$work/stderr")"
 for i in 1 3 4 5; do
   [ "$(cat "$ring/outputs/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
 done
@@ -74,6 +78,7 @@ on_failing_fs "$records/inputs" input04.txt env WINEDEBUG=-all "$wine" "$casegen
 [ "$status" = 1 ] || fail "casegen exited with $status"
 [[ "$(tr -d '\r' <"$work/stderr")" == "casegen: inputs\\input04.txt: cannot write: "* ]] ||
   fail "casegen reported: $(cat "$work/stderr")"
+! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
 for i in 1 2 3 5; do
   [ "$(wc -l <"$records/inputs/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
 done

@@ -102,7 +102,7 @@ TEST_F(RingscoreTest, MissingCaseFileIsReportedAndTheOthersAreScored) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + shownPath(inputFile(3)) +
-                                     ": cannot open for reading: " + std::strerror(ENOENT)});
+                                     ": cannot open for reading: " + notFoundWords(false)});
   expectGoodScores({1, 2, 4, 5});
   EXPECT_EQ(scores(3), "");  // the score file is made before its case is read
 }
@@ -414,7 +414,7 @@ TEST_F(RingscoreTest, AMissingCaseFileNamesTheFileMeantInstead) {
   const auto rename = [&inputs](const std::string& from, const std::string& to) {
     std::filesystem::rename(inputs / from, inputs / to);
   };
-  const std::string missing = std::string(": cannot open for reading: ") + std::strerror(ENOENT);
+  const std::string missing = ": cannot open for reading: " + notFoundWords(false);
   const auto report = [&missing](int i, const std::string& hint) {
     return "ringscore: " + shownPath(inputFile(i)) + missing + "; inputs" + hint;
   };

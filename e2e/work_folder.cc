@@ -12,6 +12,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "common/platform.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -99,12 +101,21 @@ std::string outputFile(int caseNumber) {
   return "outputs/output0" + std::to_string(caseNumber) + ".txt";
 }
 
+std::string notFoundWords(bool folderMissing) {
+#ifdef _WIN32
+  const DWORD code = folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND;
+  return common::errorText(std::error_code(static_cast<int>(code), std::system_category()));
+#else
+  (void)folderMissing;
+  return std::strerror(ENOENT);
+#endif
+}
+
 std::vector<std::string> missingFolderReports(const std::string& program, std::string (*file)(int),
                                               const std::string& what) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 5; ++i) {
-    lines.push_back(program + ": " + shownPath(file(i)) + ": " + what + ": " +
-                    std::strerror(ENOENT));
+    lines.push_back(program + ": " + shownPath(file(i)) + ": " + what + ": " + notFoundWords(true));
   }
   return lines;
 }

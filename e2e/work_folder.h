@@ -41,6 +41,10 @@ std::string shownPath(std::string relative);
 std::string inputFile(int caseNumber);
 std::string outputFile(int caseNumber);
 
+// The words for a case file that is not there: on Windows the system's
+// own, which tell a missing folder from a missing file.
+std::string notFoundWords(bool folderMissing);
+
 // What `program` reports when none of the five files (`file` of each case)
 // can be opened because their folder is missing: one line a case.
 std::vector<std::string> missingFolderReports(const std::string& program, std::string (*file)(int),

@@ -24,7 +24,7 @@ common::Problem failure(const std::string& path, const char* what, const std::st
   return {path, 0, std::string(what) + ": " + why};
 }
 
-common::Problem readFailure(const std::string& path, int error) {
+common::Problem readFailure(const std::string& path, const std::error_code& error) {
   return failure(path, "cannot read", common::readFailureText(error));
 }
 
@@ -145,7 +145,7 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
   reportCtrlZ();
   // A read can fail after the last ring string was read whole, in the block
   // that held it: the file was still not read as it is.
-  if (reader.readError() != 0) {
+  if (reader.readError()) {
     report(readFailure(inPath, reader.readError()));
   } else if (got == TokenReader::Next::kTooLong) {
     report(tooLong(inPath, line, "ring string", a, reader.maxToken()));

@@ -1,9 +1,10 @@
 #include "ringscore/token_reader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "common/platform.h"
 
 namespace ringscore {
 
@@ -29,11 +30,8 @@ constexpr char kCtrlZ = '\x1A';
 }  // namespace
 
 TokenReader::Source TokenReader::fileSource(std::FILE* in) {
-  return [in](char* into, std::size_t size, int& error) {
-    errno = 0;
-    const std::size_t got = std::fread(into, 1, size, in);
-    if (got < size && std::ferror(in)) error = errno != 0 ? errno : EIO;
-    return got;
+  return [in](char* into, std::size_t size, std::error_code& error) {
+    return common::readSome(in, into, size, error);
   };
 }
 
@@ -45,7 +43,7 @@ TokenReader::TokenReader(Source source, const Options& options)
 bool TokenReader::refill() {
   if (done_) return false;
   const std::size_t blockSize = block_.size() - 2;
-  int error = 0;
+  std::error_code error;
   end_ = source_(block_.data(), blockSize, error);
   pos_ = 0;
   if (end_ < blockSize) {
@@ -69,14 +67,14 @@ void TokenReader::cutAtCtrlZ() {
   bool more = hidesText(block_.data() + at + 1, end_ - at - 1);
   if (!done_) {  // what follows the block may hide more
     char rest[256];
-    int ignored = 0;
+    std::error_code ignored;
     for (std::size_t got; !more && (got = source_(rest, sizeof rest, ignored)) > 0;) {
       more = hidesText(rest, got);
     }
   }
   end_ = at;
   done_ = true;
-  readError_ = 0;  // what failed lay behind the Ctrl-Z, which text mode never reads
+  readError_.clear();  // what failed lay behind the Ctrl-Z, which text mode never reads
   ctrlZCut_ = more;
 }
 
@@ -120,7 +118,7 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     if (pos_ == end_ && !refill()) {
       line = line_;
       reachedEnd();
-      return readError_ != 0 ? Next::kReadError : Next::kEnd;
+      return readError_ ? Next::kReadError : Next::kEnd;
     }
     const char c = block_[pos_];
     if (!isSpace(c)) break;
@@ -158,7 +156,7 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
   }
   if (pos_ == end_) {
     reachedEnd();
-    if (readError_ != 0) return Next::kReadError;  // the token may have gone on
+    if (readError_) return Next::kReadError;  // the token may have gone on
   }
   token = carry_;
   return Next::kToken;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace ringscore {
@@ -25,10 +26,10 @@ class TokenReader {
  public:
   // Where the bytes come from. Fills `into` with up to `size` bytes and
   // returns how many it gave; fewer than `size` only at the end of the input
-  // or on a read error, which it tells by setting `error` to an errno value.
-  using Source = std::function<std::size_t(char* into, std::size_t size, int& error)>;
+  // or on a read error, which it tells by setting `error`.
+  using Source = std::function<std::size_t(char* into, std::size_t size, std::error_code& error)>;
 
-  // A source that reads `in` with fread.
+  // A source that reads `in` through the platform's reader.
   // REQUIRES: `in` is open for reading, in binary, and outlives the source.
   static Source fileSource(std::FILE* in);
 
@@ -69,8 +70,8 @@ class TokenReader {
 
   std::size_t maxToken() const { return options_.maxToken; }
 
-  // The errno of the read that failed, or 0.
-  int readError() const { return readError_; }
+  // What went wrong with the read that failed; nothing if none did.
+  const std::error_code& readError() const { return readError_; }
 
   // The line of a Ctrl-Z that ended the input while bytes followed it, once
   // the reader has got that far; 0 otherwise. A Ctrl-Z that is the input's
@@ -100,7 +101,7 @@ class TokenReader {
   std::int64_t line_ = 1;
   bool afterCr_ = false;  // the last byte read was a CR, so an LF now ends no new line
   bool done_ = false;     // the block holds the last of the input
-  int readError_ = 0;
+  std::error_code readError_;
   bool ctrlZCut_ = false;       // the input ends at a Ctrl-Z that has bytes after it
   std::int64_t ctrlZLine_ = 0;  // set once the reader gets to that Ctrl-Z
 };

@@ -51,7 +51,7 @@ Tokens readFile(const std::string& text, std::size_t blockSize) {
   Next last;
   const Tokens tokens = readAll(reader, &last);
   EXPECT_EQ(last, Next::kEnd);
-  EXPECT_EQ(reader.readError(), 0);
+  EXPECT_FALSE(reader.readError());
   std::fclose(file);
   return tokens;
 }
@@ -143,7 +143,7 @@ TEST(TokenReaderTest, AReadErrorEndsTheTokensWithIt) {
       Next last;
       EXPECT_EQ(readAll(reader, &last), row.tokens);
       EXPECT_EQ(last, Next::kReadError);
-      EXPECT_EQ(reader.readError(), EIO);
+      EXPECT_EQ(reader.readError(), std::errc::io_error);
     }
   }
 }
@@ -198,7 +198,7 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
       TokenReader reader(test_support::memorySource(row.text), blocksOf(blockSize, true));
       EXPECT_EQ(readAll(reader), row.tokens);
       EXPECT_EQ(reader.ctrlZLine(), row.ctrlZLine);
-      EXPECT_EQ(reader.readError(), 0);
+      EXPECT_FALSE(reader.readError());
     }
   }
   // Elsewhere it is a byte like any other.

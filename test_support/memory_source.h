@@ -19,11 +19,11 @@ namespace test_support {
 // fails too, as fread reports an error after a short read).
 inline ringscore::TokenReader::Source memorySource(std::string bytes, bool failAtEnd = false) {
   auto rest = std::make_shared<std::string>(std::move(bytes));
-  return [rest, failAtEnd](char* into, std::size_t size, int& error) {
+  return [rest, failAtEnd](char* into, std::size_t size, std::error_code& error) {
     const std::size_t given = std::min(size, rest->size());
     std::memcpy(into, rest->data(), given);
     rest->erase(0, given);
-    if (given < size && failAtEnd) error = EIO;
+    if (given < size && failAtEnd) error = std::make_error_code(std::errc::io_error);
     return given;
   };
 }
