@@ -10,20 +10,14 @@ set -euo pipefail
 casegen=$1
 ringscore=$2
 source=$3
-wine=/usr/lib/wine/wine64
-work=$(mktemp -d)
 mounted=()
-cleanup() {
+# shellcheck disable=SC2317 # called by test_lib.sh at exit
+cleanup_more() {
   local folder
   for folder in "${mounted[@]}"; do umount -l "$folder" 2>/dev/null || true; done
-  rm -rf "$work"
 }
-trap cleanup EXIT
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+# shellcheck source=e2e/test_lib.sh
+. "$source/e2e/test_lib.sh"
 
 g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
   "$source/e2e/flush_failing_fs_main.cc" -o "$work/flush_failing_fs"
@@ -84,5 +78,4 @@ for i in 1 2 3 5; do
 done
 unmount
 cd /
-[ "$failed" = 0 ] && echo "ok: a close that fails is reported under wine, and the other cases are written"
-exit "$failed"
+finish "a close that fails is reported under wine, and the other cases are written"

@@ -9,7 +9,6 @@
 set -euo pipefail
 casegen=$1
 ringscore=$2
-wine=/usr/lib/wine/wine64
 prompt='press Enter to close this window'
 
 if ! command -v tmux >/dev/null; then
@@ -17,11 +16,13 @@ if ! command -v tmux >/dev/null; then
   exit 1
 fi
 
-work=$(mktemp -d)
+# shellcheck disable=SC2317 # called by test_lib.sh at exit
+cleanup_more() { "${tmux[@]}" kill-server 2>/dev/null || true; }
+# shellcheck source=e2e/test_lib.sh
+. "$(dirname "$0")/test_lib.sh"
 # A UTF-8 terminal, as a Windows console shows every name.
 export LC_ALL=C.UTF-8
 tmux=(tmux -u -S "$work/tmux.sock" -f /dev/null)
-trap '"${tmux[@]}" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 "${tmux[@]}" new-session -d -s idle -x 160 -y 40 'sleep 3600'
 # A pane stays after its program ends, so a failed row can show its screen.
 "${tmux[@]}" set-option -g remain-on-exit on >/dev/null
@@ -40,12 +41,11 @@ within_a_minute() {
   return 1
 }
 
-failed=0
-fail() {
-  echo "FAIL $1: $2" >&2
+# fail_row ROW WHY: the row failed; its screen shows why.
+fail_row() {
+  fail "$1: $2"
   echo "--- its screen:" >&2
   screen "$1" | grep -v '^$' >&2 || true
-  failed=1
 }
 
 # A working folder for one row, with the program copied in as an author does;
@@ -90,21 +90,21 @@ row() {
 
   if [ -n "$report" ]; then
     if ! within_a_minute shows "$name" "$prompt"; then
-      fail "$name" "no prompt to press Enter"
+      fail_row "$name" "no prompt to press Enter"
       return
     fi
     sleep 2  # time enough for a run that does not wait to end
     if ended "$name"; then
-      fail "$name" "ended without waiting for Enter"
+      fail_row "$name" "ended without waiting for Enter"
       return
     fi
     if ! shows "$name" "$report"; then
-      fail "$name" "the report is not on screen: $report"
+      fail_row "$name" "the report is not on screen: $report"
       return
     fi
     if [ -n "$action" ] &&
       ! (cd "$work/$name$under" && WINEDEBUG=-all "$wine" cmd /c "$action" >/dev/null 2>&1); then
-      fail "$name" "while it waits, this fails: $action"
+      fail_row "$name" "while it waits, this fails: $action"
       return
     fi
     "${tmux[@]}" send-keys -t "$name" Enter
@@ -112,11 +112,11 @@ row() {
   # A waiting run would not end for minutes. Its screen is not read after
   # the end: wine redraws it as the program exits.
   if ! within_a_minute ended "$name"; then
-    fail "$name" "did not end"
+    fail_row "$name" "did not end"
     return
   fi
   if [ "$(cat "$work/$name/status")" != "$status" ]; then
-    fail "$name" "exit status $(cat "$work/$name/status"), expected $status"
+    fail_row "$name" "exit status $(cat "$work/$name/status"), expected $status"
     return
   fi
   echo "ok $name"
@@ -128,14 +128,12 @@ row ringscore-alone-fails ring-missing-3 ringscore.exe alone 1 \
 row ringscore-waits-holding-nothing ring-missing-3 ringscore.exe alone 1 \
   'ringscore: inputs\input03.txt: cannot open for reading' \
   'del inputs\input05.txt && ren outputs\output05.txt old05.txt'
-if [ -z "$failed" ] || [ "$failed" = 0 ]; then
-  [ ! -e "$work/ringscore-waits-holding-nothing/inputs/input05.txt" ] ||
-    fail ringscore-waits-holding-nothing "inputs\input05.txt is still there"
-fi
+[ ! -e "$work/ringscore-waits-holding-nothing/inputs/input05.txt" ] ||
+  fail "ringscore-waits-holding-nothing: inputs\\input05.txt is still there"
 # The reports went to a file: a window that waited would be blank.
 row ringscore-errors-to-file ring-missing-3 ringscore.exe alone-errors-to-file 1
 grep -q 'input03.txt: cannot open for reading' "$work/ringscore-errors-to-file-errors.txt" ||
-  fail ringscore-errors-to-file "the reports are not in the file"
+  fail "ringscore-errors-to-file: the reports are not in the file"
 row casegen-alone-fails records-no-folder casegen.exe alone 1 \
   'no folder inputs here; make it here if this is the exercise folder'
 # Unpacked under a user folder whose name is not ASCII: shown as Explorer
@@ -150,4 +148,4 @@ row ringscore-alone-clean ring-ok ringscore.exe alone 0
 row casegen-alone-clean records-ok casegen.exe alone 0
 row ringscore-in-cmd-fails ring-missing-3 ringscore.exe cmd 1
 row casegen-in-cmd-fails records-no-folder casegen.exe cmd 1
-exit "$failed"
+finish "the programs in a console of their own wait only with reports to show, holding no file"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test of the kit: the Linux build, the same
+# Configures, builds and runs every test of the kit: shellcheck and
+# clang-format on every script and source, the Linux build, the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
 # targets (KIT_FUZZ_SECONDS each, 60 by default), the Linux release packages,
 # and the Windows x86-64 build under wine. First installs the packages the
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 # Everything at once, so apt runs once. Whatever it cannot do, the steps
 # below say.
-tools/packages.sh install build tests fuzz windows release || true
+tools/packages.sh install build tests lint fuzz windows release || true
 
 # Succeeds if the groups' packages are there; otherwise says what is skipped,
 # and in CI fails the run.
@@ -30,6 +31,14 @@ ready() {
 # Without these there is nothing to test at all, so they are never skipped:
 # treated as in CI, their lack fails the run.
 CI=true ready "the Linux build and tests" build tests
+
+if ready "shellcheck and clang-format" lint; then
+  echo "== shellcheck and clang-format: any finding fails"
+  # shellcheck disable=SC2046 # one name a line, none with a space
+  shellcheck -x $(git ls-files '*.sh' .ci/run)
+  # shellcheck disable=SC2046
+  clang-format --dry-run -Werror $(git ls-files '*.cc' '*.h')
+fi
 
 echo "== Linux: build and tests"
 cmake --workflow --preset linux

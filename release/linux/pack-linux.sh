@@ -2,10 +2,8 @@
 # Packs the Linux release from a configured build of the kit: the .deb of
 # the native programs, and a tarball for x86-64 and one for 64-bit ARM of
 # programs linked statically, each with a SHA-256 file beside it. Two builds
-# of one commit give the same bytes, wherever they are built and under any
-# umask or time zone: every time stored is the commit's (SOURCE_DATE_EPOCH
-# where the source is no git checkout), names are sorted, owners are root
-# and modes fixed.
+# of one commit give the same bytes (see release/pack_lib.sh); names are
+# sorted and owners are root.
 #
 # Usage: pack-linux.sh BUILD_DIR SOURCE_DIR VERSION [OUTPUT_DIR]
 #   CXX_FLAGS and LINKER_FLAGS (environment): the build's flags, which the
@@ -18,22 +16,9 @@ version=$3
 out=$(realpath "${4:-$1}")
 umask 022
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null) || {
-    echo "pack-linux: $source is no git checkout; set SOURCE_DATE_EPOCH" >&2
-    exit 1
-  }
-fi
-export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
-
-# fix_tree DIR: modes as a release has them, whatever the builder's umask,
-# and the commit's time on everything.
-fix_tree() {
-  find "$1" -type d -exec chmod 0755 {} +
-  find "$1" -type f -exec chmod 0644 {} +
-  find "$1" -type f -path '*/bin/*' -exec chmod 0755 {} +
-  find "$1" -depth -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-}
+# shellcheck source=release/pack_lib.sh
+. "$source/release/pack_lib.sh"
+release_epoch pack-linux "$source"
 
 # strip_programs DIR STRIP: as Debian strips them, with no compiler notes.
 strip_programs() {
@@ -41,11 +26,6 @@ strip_programs() {
   for program in "$1"/*; do
     "$2" --remove-section=.comment --remove-section=.note --strip-unneeded "$program"
   done
-}
-
-checksum() {
-  (cd "$(dirname "$1")" && sha256sum "$(basename "$1")" >"$(basename "$1").sha256")
-  echo "pack-linux: $1: SHA-256 $(cut -d' ' -f1 "$1.sha256")"
 }
 
 # --- The .deb -------------------------------------------------------------
@@ -57,8 +37,8 @@ cmake --install "$build" --prefix "$stage/usr" >/dev/null
 strip_programs "$stage/usr/bin" strip
 doc="$stage/usr/share/doc/casekit"
 rm "$doc/LICENSE"  # the copyright file carries it
-cp "$source/release/debian/copyright" "$doc/copyright"
-sed "s/@VERSION@/$version/" "$source/release/debian/changelog.in" | gzip -9n >"$doc/changelog.gz"
+cp "$source/release/linux/debian/copyright" "$doc/copyright"
+sed "s/@VERSION@/$version/" "$source/release/linux/debian/changelog.in" | gzip -9n >"$doc/changelog.gz"
 gzip -9n "$stage"/usr/share/man/man1/*.1
 # Debian keeps no empty folder in a package; the manual pages say to make
 # the sample's outputs folder.
@@ -75,12 +55,12 @@ fix_tree "$stage"
 size=$(du -s -k --apparent-size "$stage" | cut -f1)
 mkdir "$stage/DEBIAN"
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
-  -e "s/@DEPENDS@/$depends/" "$source/release/debian/control.in" >"$stage/DEBIAN/control"
+  -e "s/@DEPENDS@/$depends/" "$source/release/linux/debian/control.in" >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f | sort | xargs md5sum >DEBIAN/md5sums)
 fix_tree "$stage/DEBIAN"
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
 rm -rf "$stage"
-checksum "$deb"
+checksum pack-linux "$deb"
 
 # --- The tarballs -----------------------------------------------------------
 # tarball ARCH [TOOLCHAIN]: configures and builds the static programs in
@@ -103,7 +83,7 @@ tarball() {
   tar -C "$stage" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" -cf - "$name" | gzip -9n >"$out/$name.tar.gz"
   rm -rf "$stage"
-  checksum "$out/$name.tar.gz"
+  checksum pack-linux "$out/$name.tar.gz"
 }
 tarball x86_64
 tarball aarch64 aarch64-linux-gnu.cmake

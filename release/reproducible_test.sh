@@ -4,7 +4,7 @@
 # UTC, the other under umask 077 fourteen hours ahead. Checks what is
 # committed: changes not yet committed are not in the clones.
 #
-# Usage: release_reproducible_test.sh SOURCE_DIR PRESET FILE...
+# Usage: reproducible_test.sh SOURCE_DIR PRESET FILE...
 #   runs the workflow PRESET in each clone, and compares the FILEs (paths in
 #   build/PRESET, which may hold a *).
 # Exits 77 (skipped) where SOURCE_DIR is no git checkout.
@@ -16,8 +16,8 @@ git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
   echo "skipped: $source is no git checkout"
   exit 77
 }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=e2e/test_lib.sh
+. "$source/e2e/test_lib.sh"
 # Folders of different lengths, so that a build path in a binary shows.
 build() {
   local clone=$1 mask=$2 zone=$3
@@ -41,9 +41,7 @@ sums() {
 }
 echo "$(git -C "$source" log -1 --format='commit %h'):"
 sums a/casekit "$@"
-if [ "$(sums a/casekit "$@")" != "$(sums bb/deeper/checkout "$@")" ]; then
-  echo "FAIL: the second build differs:" >&2
-  sums bb/deeper/checkout "$@" >&2
-  exit 1
-fi
-echo "ok: the same bytes from both builds"
+[ "$(sums a/casekit "$@")" = "$(sums bb/deeper/checkout "$@")" ] ||
+  fail "the second build differs:
+$(sums bb/deeper/checkout "$@")"
+finish "the same bytes from both builds"

@@ -4,19 +4,14 @@
 # tarball's programs run in an empty root that holds no C library; the
 # aarch64 tarball's under qemu; and the licence in each.
 #
-# Usage: release_linux_test.sh BUILD_DIR SOURCE_DIR VERSION
+# Usage: linux_test.sh BUILD_DIR SOURCE_DIR VERSION
 # (the packages are made by the build's target linux-packages).
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+# shellcheck source=e2e/test_lib.sh
+. "$source/e2e/test_lib.sh"
 deb=$(echo "$build/casekit_${version}"_*.deb)
 x86="$build/casekit-$version-linux-x86_64.tar.gz"
 arm="$build/casekit-$version-linux-aarch64.tar.gz"
@@ -30,21 +25,10 @@ done
 tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian failed on the .deb"
 [ -z "$tags" ] || fail "lintian: $tags"
 
-# shellcheck source=e2e/release_checks.sh
-. "$source/e2e/release_checks.sh"
-
 # ring_folder DIR EXAMPLES: a fresh ring exercise folder with the sample's inputs.
 ring_folder() {
   mkdir -p "$1/outputs"
   cp -r "$2/ring/inputs" "$1/inputs"
-}
-# runs WHAT COMMAND...: the command exits 0 and reports nothing.
-runs() {
-  local what=$1 status=0
-  shift
-  "$@" 2>"$work/stderr" </dev/null || status=$?
-  [ "$status" = 0 ] || fail "$what exited with $status"
-  [ ! -s "$work/stderr" ] || fail "$what reported: $(cat "$work/stderr")"
 }
 
 # The .deb, unpacked.
@@ -113,5 +97,4 @@ mkdir -p "$work/arm-records/inputs"
 (cd "$work/arm-records" && runs "the aarch64 casegen" qemu-aarch64-static "$work/arm/bin/casegen")
 records "$work/arm-records" "the aarch64 casegen"
 
-[ "$failed" = 0 ] && echo "ok: the .deb passes lintian, and the .deb's and both tarballs' programs score the sample"
-exit "$failed"
+finish "the .deb passes lintian, and the .deb's and both tarballs' programs score the sample"

@@ -10,15 +10,12 @@
 # It also checks that every release named in the READMEs and the manual
 # pages carries the version of project(), the one place it is set.
 #
-# Usage: release_docs_test.sh SOURCE_DIR VERSION
+# Usage: docs_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 source=$1
 version=$2
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+# shellcheck source=e2e/test_lib.sh
+. "$source/e2e/test_lib.sh"
 
 for doc in README.md release/windows/README.txt; do
   stale=$(grep -oE 'casekit[-_][0-9]+\.[0-9]+\.[0-9]+' "$source/$doc" | grep -vF "casekit-$version" |
@@ -35,6 +32,7 @@ done
 
 # The first column of the message table, one message a line; a message
 # only Windows gives ("| Windows: ...") is marked with a leading "W".
+# shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
 messages=$(sed -n '/^| message | meaning |/,/^$/p' "$source/README.md" |
   sed -n -e 's/^| `\([^`]*\)` | Windows:.*/W\1/p' -e 's/^| `\([^`]*\)` |.*/ \1/p')
 [ "$(wc -l <<<"$messages")" -ge 20 ] || fail "README.md's message table was not found"
@@ -56,5 +54,4 @@ while IFS= read -r message; do
     grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
   done
 done <<<"$messages"
-[ "$failed" = 0 ] && echo "ok: the manual pages are clean, and list README.md's $(wc -l <<<"$messages") messages as README.txt does"
-exit "$failed"
+finish "the manual pages are clean, and list README.md's $(wc -l <<<"$messages") messages as README.txt does"

@@ -2,22 +2,15 @@
 # The Windows ZIP as an author gets it: packed, unpacked into a fresh
 # folder, and both programs run under wine in its sample folders, as shipped.
 #
-# Usage: release_zip_test.sh BUILD_DIR SOURCE_DIR ZIP_NAME (with WINEPREFIX set)
+# Usage: zip_test.sh BUILD_DIR SOURCE_DIR ZIP_NAME (with WINEPREFIX set)
 set -euo pipefail
 build=$1
 source=$2
 name=$3
-wine=/usr/lib/wine/wine64
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+# shellcheck source=e2e/test_lib.sh
+. "$source/e2e/test_lib.sh"
 
-cmake -DBUILD_DIR="$build" -DSOURCE_DIR="$source" -DZIP_NAME="$name" -DOUTPUT_DIR="$work" \
-  -P "$source/cmake/pack-zip.cmake" >/dev/null
+"$source/release/windows/pack-zip.sh" "$build" "$source" "$name" "$work" >/dev/null
 (cd "$work" && sha256sum --quiet -c "$name.zip.sha256") || fail "the SHA-256 file does not match"
 
 mkdir "$work/unpacked"
@@ -54,21 +47,10 @@ done
 
 [ "$(tr -d '\r' <"$top/LICENSE.txt")" = "$(cat "$source/LICENSE")" ] || fail "LICENSE.txt is not the licence"
 
-# runs DIR PROGRAM: runs the program in the folder; it must be silent and exit 0.
-runs() {
-  local status=0
-  (cd "$1" && env WINEDEBUG=-all "$wine" "$2" 2>"$work/stderr" </dev/null) || status=$?
-  [ "$status" = 0 ] || fail "$2 in ${1#"$top"/} exited with $status"
-  [ ! -s "$work/stderr" ] || fail "$2 reported: $(cat "$work/stderr")"
-}
-
 # The Windows programs end their lines with CR LF.
-# shellcheck source=e2e/release_checks.sh
-. "$source/e2e/release_checks.sh"
 newline=$'\r\n'
-runs "$top/sample/ring" ringscore.exe
+(cd "$top/sample/ring" && runs "ringscore.exe in sample\\ring" env WINEDEBUG=-all "$wine" ringscore.exe)
 scored "$top/sample/ring" "ringscore.exe in sample\\ring"
-runs "$top/sample/records" casegen.exe
+(cd "$top/sample/records" && runs "casegen.exe in sample\\records" env WINEDEBUG=-all "$wine" casegen.exe)
 records "$top/sample/records" "casegen.exe in sample\\records"
-[ "$failed" = 0 ] && echo "ok: $name.zip, unpacked, runs both programs in its sample folders"
-exit "$failed"
+finish "$name.zip, unpacked, runs both programs in its sample folders"

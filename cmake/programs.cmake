@@ -1,10 +1,11 @@
-# What makes a release: the version resource of each Windows program, the
-# static Linux programs of the tarballs, and the same bytes from every build
-# of one commit, wherever it is built.
+# What the programs' own targets take beyond the warnings: options that keep
+# the build's folders and times out of what is built (kit_reproducible), the
+# static linking of the tarballs' programs (kit_static), and on Windows the
+# resources Explorer shows. Each is linked privately, to the targets that
+# make up the programs only.
 
-# Options of the kit's own targets that keep the build's folders out of what
-# it builds: the source and build paths, and on Windows the link time that
-# the linker would stamp into each .exe.
+# The source and build paths, and on Windows the link time that the linker
+# would stamp into each .exe, never reach a program.
 add_library(kit_reproducible INTERFACE)
 target_compile_options(kit_reproducible INTERFACE
   -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
@@ -16,8 +17,9 @@ endif()
 # The tarballs' programs run on any Linux of their architecture, even one
 # with no C library installed; -static-pie keeps address randomisation.
 option(KIT_STATIC "Link the programs statically, as position-independent executables" OFF)
+add_library(kit_static INTERFACE)
 if(KIT_STATIC)
-  target_link_options(kit_reproducible INTERFACE -static-pie)
+  target_link_options(kit_static INTERFACE -static-pie)
 endif()
 
 # Gives the program `target` its manifest (long paths, the Windows versions
