@@ -38,10 +38,11 @@ inline constexpr bool kProgramIsCopiedIntoFolders = false;
 // Hands `bytes` to the operating system at once, through the file descriptor
 // behind `stream`, with no stdio buffer in between: a line written so costs
 // one system call and little else. On Windows a text-mode stream still turns
-// each "\n" into "\r\n". Returns what went wrong, if the bytes could not all
-// be written.
+// each "\n" into "\r\n". Returns false, and sets `error` to what went wrong,
+// if the bytes could not all be written. (An out value, as std::filesystem
+// has them: a score line costs no error value built on success.)
 // REQUIRES: `stream` has a file descriptor, and its own buffer holds nothing.
-std::error_code writeNow(std::FILE* stream, std::string_view bytes);
+bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error);
 
 // Called first in `main`, so that how the program was started changes no
 // case. A standard stream that was closed (`ringscore <&-`, as some job

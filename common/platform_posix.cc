@@ -62,16 +62,22 @@ std::string openFailureText(const std::string& path, int error) {
 
 }  // namespace
 
-std::error_code writeNow(std::FILE* stream, std::string_view bytes) {
+bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error) {
   const int fd = fileno(stream);
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return lastError();
-    if (written == 0) return std::make_error_code(std::errc::io_error);
+    if (written < 0) {
+      error = lastError();
+      return false;
+    }
+    if (written == 0) {
+      error = std::make_error_code(std::errc::io_error);
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return {};
+  return true;
 }
 
 void prepareProcess() {

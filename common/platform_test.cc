@@ -56,8 +56,10 @@ TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
   const auto file = std::filesystem::temp_directory_path() / "casekit-write-now-test.txt";
   std::FILE* stream = std::fopen(file.string().c_str(), "w");
   ASSERT_NE(stream, nullptr);
-  EXPECT_FALSE(writeNow(stream, "1\n"));
-  EXPECT_FALSE(writeNow(stream, "10\n"));
+  std::error_code error;
+  EXPECT_TRUE(writeNow(stream, "1\n", error));
+  EXPECT_TRUE(writeNow(stream, "10\n", error));
+  EXPECT_FALSE(error);
   // Read while the stream is still open: nothing waits in a buffer.
 #ifdef _WIN32
   EXPECT_EQ(fileBytes(file), "1\r\n10\r\n");
@@ -72,7 +74,9 @@ TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
 TEST(WriteNowTest, AFailedWriteSaysWhy) {
   std::FILE* stream = std::fopen("/dev/full", "w");
   ASSERT_NE(stream, nullptr);
-  EXPECT_EQ(writeNow(stream, "1\n"), std::errc::no_space_on_device);
+  std::error_code error;
+  EXPECT_FALSE(writeNow(stream, "1\n", error));
+  EXPECT_EQ(error, std::errc::no_space_on_device);
   std::fclose(stream);
 }
 #endif

@@ -119,18 +119,24 @@ void waitForEnter(DWORD milliseconds) {
 
 }  // namespace
 
-std::error_code writeNow(std::FILE* stream, std::string_view bytes) {
+bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error) {
   const int fd = _fileno(stream);
   _doserrno = 0;
   // _write does the text mode's "\r\n", and counts the bytes it was given.
   while (!bytes.empty()) {
     const unsigned chunk = bytes.size() < INT_MAX ? static_cast<unsigned>(bytes.size()) : INT_MAX;
     const int written = _write(fd, bytes.data(), chunk);
-    if (written < 0) return lastError();
-    if (written == 0) return std::make_error_code(std::errc::io_error);
+    if (written < 0) {
+      error = lastError();
+      return false;
+    }
+    if (written == 0) {
+      error = std::make_error_code(std::errc::io_error);
+      return false;
+    }
     bytes.remove_prefix(std::min(static_cast<std::size_t>(written), bytes.size()));
   }
-  return {};
+  return true;
 }
 
 // Windows raises no signal for a closed pipe or a large file, and a console

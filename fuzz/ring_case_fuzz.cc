@@ -33,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* in = fmemopen(text.data(), text.size(), "r");
   if (in == nullptr) std::abort();
   std::string written;
-  ringscore::ScoreFile out([&written](std::string_view bytes) {
-    written += bytes;
-    return std::error_code();
-  });
+  ringscore::ScoreFile out(&written);
   int problems = 0;
   ringscore::TokenReader reader(ringscore::TokenReader::fileSource(in));
   ringscore::scoreRingCase(reader, out, "in", "out",

@@ -23,11 +23,19 @@ for doc in README.md release/windows/README.txt; do
   [ -z "$stale" ] || fail "$doc names another version than $version: $stale"
 done
 
-# groff's warnings, on each page as man shows it.
+# Each page as the release holds it (dated): groff's and mandoc's warnings,
+# and no word or path broken at a line end at 80 columns. mandoc's style
+# notes on long input lines are not counted: a message stays one line, as
+# the program prints it.
 for page in "$source"/release/man/*.1; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+  sed -e 's/@KIT_RELEASE_DATE@/2026-01-01/' -e "s/@PROJECT_VERSION@/$version/" "$page" \
+    >"$work/${page##*/}"
+  shown=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/${page##*/}" 2>"$work/warnings") ||
     fail "man cannot show $page"
-  [ -z "$warnings" ] || fail "groff warns about ${page##*/}: $warnings"
+  [ ! -s "$work/warnings" ] || fail "groff warns about ${page##*/}: $(cat "$work/warnings")"
+  lint=$(mandoc -Tlint -W warning "$work/${page##*/}" 2>&1) || fail "mandoc on ${page##*/}: $lint"
+  broken=$(grep -E '(‐|-)$' <<<"$shown" || true)
+  [ -z "$broken" ] || fail "${page##*/} breaks a word at a line end: $broken"
 done
 
 # The first column of the message table, one message a line; a message

@@ -67,15 +67,6 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
 
 }  // namespace
 
-bool ScoreFile::writeScore(int finres) {
-  if (error_) return false;
-  char line[4];
-  char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
-  *end++ = '\n';
-  error_ = sink_(std::string_view(line, static_cast<std::size_t>(end - line)));
-  return !error_;
-}
-
 void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
                    const std::string& outPath, const common::Report& report) {
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
@@ -164,7 +155,7 @@ void scoreCase(int caseNumber, const common::Report& report) {
     report(failure(pathone, "cannot open for writing", *why));
     return;
   }
-  ScoreFile scores([](std::string_view bytes) { return common::writeNow(stdout, bytes); });
+  ScoreFile scores(stdout);
   // In binary: the reader does text mode's work itself (see TokenReader).
   if (const auto why = common::reopenCaseFile(stdin, pathon, false)) {
     report(failure(pathon, "cannot open for reading", *why + common::lookAlikeHint(pathon)));

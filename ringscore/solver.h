@@ -16,38 +16,51 @@
 #ifndef RINGSCORE_SOLVER_H_
 #define RINGSCORE_SOLVER_H_
 
+#include <charconv>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <utility>
 
+#include "common/platform.h"
 #include "common/problem.h"
 #include "ringscore/token_reader.h"
 
 namespace ringscore {
 
-// The score lines of one case. Each line goes to the sink, which hands it
-// to the system, before the next ring string is scored; the first write that
-// fails is kept, so that the case tells it once and writes no more.
+// The score lines of one case, written to a file or, for tests and
+// fuzzing, to memory. Each line is handed to the system before the next
+// ring string is scored; the first write that fails is kept, so that the
+// case tells it once and writes no more.
 class ScoreFile {
  public:
-  // Takes the bytes of one or more lines; returns what went wrong, if they
-  // could not all be written.
-  using Sink = std::function<std::error_code(std::string_view bytes)>;
-
-  explicit ScoreFile(Sink sink) : sink_(std::move(sink)) {}
+  // REQUIRES: `out` has a file descriptor, nothing in its buffer, and
+  // outlives this object.
+  explicit ScoreFile(std::FILE* out) : out_(out) {}
+  // REQUIRES: `memory` outlives this object.
+  explicit ScoreFile(std::string* memory) : memory_(memory) {}
 
   // Writes `finres` on a line of its own. Returns false if this write, or
-  // an earlier one, failed.
-  bool writeScore(int finres);
+  // an earlier one, failed. Inline: it runs once for every ring string.
+  bool writeScore(int finres) {
+    if (error_) return false;
+    char line[4];
+    char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
+    *end++ = '\n';
+    const std::string_view bytes(line, static_cast<std::size_t>(end - line));
+    if (memory_ != nullptr) {
+      memory_->append(bytes);
+      return true;
+    }
+    return common::writeNow(out_, bytes, error_);
+  }
 
   // The first write that failed, if any.
   const std::error_code& error() const { return error_; }
 
  private:
-  Sink sink_;
+  std::FILE* out_ = nullptr;
+  std::string* memory_ = nullptr;
   std::error_code error_;
 };
 

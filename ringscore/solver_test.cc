@@ -33,10 +33,7 @@ struct Scored {
 
 Scored score(TokenReader& reader) {
   Scored result;
-  ScoreFile scores([&result](std::string_view bytes) {
-    result.scores += bytes;
-    return std::error_code();
-  });
+  ScoreFile scores(&result.scores);
   scoreRingCase(reader, scores, "in", "out", [&result](const common::Problem& problem) {
     result.problems.push_back(common::formatProblem("ringscore", problem));
   });
