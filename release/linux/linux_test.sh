@@ -20,6 +20,11 @@ for file in "$deb" "$x86" "$arm"; do
   (cd "$build" && sha256sum --quiet -c "$(basename "$file").sha256") ||
     fail "$(basename "$file").sha256 does not match"
 done
+# One SHA256SUMS checks the whole download, and names every release file.
+(cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match"
+for file in "$deb" "$x86" "$arm"; do
+  grep -q "  $(basename "$file")\$" "$build/SHA256SUMS" || fail "SHA256SUMS lacks $(basename "$file")"
+done
 
 # lintian's tags go to standard output; it notes a run as root on standard error.
 tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian failed on the .deb"
@@ -35,6 +40,13 @@ ring_folder() {
 dpkg-deb -x "$deb" "$work/deb"
 doc="$work/deb/usr/share/doc/casekit"
 grep -q "^License: Expat" "$doc/copyright" || fail "the .deb's copyright names no licence"
+# The changelog follows NEWS.md: this version first, with the entry's text.
+changes=$(zcat "$doc/changelog.gz")
+[[ "$changes" == "casekit ($version) unstable; urgency=medium"* ]] ||
+  fail "the changelog does not start with $version: $changes"
+[[ "$changes" == *"  * First release: casegen and ringscore"* ]] ||
+  fail "the changelog lacks NEWS.md's entry: $changes"
+[ "$(dpkg-deb -f "$deb" Multi-Arch)" = foreign ] || fail "the .deb is not Multi-Arch: foreign"
 for page in casegen ringscore; do
   [ -f "$work/deb/usr/share/man/man1/$page.1.gz" ] || fail "the .deb has no $page(1)"
 done

@@ -28,38 +28,71 @@ strip_programs() {
   done
 }
 
+# changelog: the package's changelog, made from NEWS.md. The newest entry is
+# this version's, dated by the commit; each older one carries its date in
+# its heading ("## 0.9.0 (2026-11-01)").
+changelog() {
+  local newest
+  newest=$(sed -n 's/^## \([^ ]*\).*/\1/p' "$source/NEWS.md" | head -n 1)
+  if [ "$newest" != "$version" ]; then
+    echo "pack-linux: NEWS.md's newest entry is $newest, not $version: add one for $version" >&2
+    exit 1
+  fi
+  awk -v now="$(date -u -R -d "@$SOURCE_DATE_EPOCH")" '
+    function close_entry() {
+      if (entry) printf "\n -- casekit authors <casekit@users.noreply.example.org>  %s\n", date
+    }
+    /^## / {
+      close_entry()
+      if (entry) printf "\n"
+      entry = $2
+      date = now
+      if (match($0, /\(([0-9-]+)\)/)) {
+        cmd = "date -u -R -d " substr($0, RSTART + 1, RLENGTH - 2)
+        cmd | getline date
+        close(cmd)
+      }
+      printf "casekit (%s) unstable; urgency=medium\n\n", entry
+      next
+    }
+    !entry || /^$/ { next }
+    /^- / { printf "  * %s\n", substr($0, 3); next }
+    { sub(/^ +/, ""); printf "    %s\n", $0 }
+    END { close_entry() }' "$source/NEWS.md"
+}
+
 # --- The .deb -------------------------------------------------------------
 arch=$(dpkg --print-architecture)
 deb="$out/casekit_${version}_${arch}.deb"
-stage="$out/deb.stage"
-rm -rf "$stage"
+# Staged where dpkg-shlibdeps looks for a package's files: debian/PACKAGE.
+debsrc="$out/deb.source"
+stage="$debsrc/debian/casekit"
+rm -rf "$debsrc"
+echo "pack-linux: the .deb"
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 strip_programs "$stage/usr/bin" strip
 doc="$stage/usr/share/doc/casekit"
 rm "$doc/LICENSE"  # the copyright file carries it
 cp "$source/release/linux/debian/copyright" "$doc/copyright"
-sed "s/@VERSION@/$version/" "$source/release/linux/debian/changelog.in" | gzip -9n >"$doc/changelog.gz"
+changelog | gzip -9n >"$doc/changelog.gz"
 gzip -9n "$stage"/usr/share/man/man1/*.1
 # Debian keeps no empty folder in a package; the manual pages say to make
 # the sample's outputs folder.
 find "$stage" -type d -empty -delete
-# dpkg-shlibdeps reads the package's name from a debian/control.
-shlibs="$out/deb.shlibs"
-rm -rf "$shlibs"
-mkdir -p "$shlibs/debian"
-printf 'Source: casekit\n\nPackage: casekit\nArchitecture: any\n' >"$shlibs/debian/control"
-depends=$(cd "$shlibs" && dpkg-shlibdeps -O "$stage/usr/bin/casegen" "$stage/usr/bin/ringscore" |
-  sed -n 's/^shlibs:Depends=//p')
-rm -rf "$shlibs"
-fix_tree "$stage"
-size=$(du -s -k --apparent-size "$stage" | cut -f1)
+# dpkg-shlibdeps reads the package's name from a debian/control, and knows
+# a package's folder by the DEBIAN folder in it.
 mkdir "$stage/DEBIAN"
+printf 'Source: casekit\n\nPackage: casekit\nArchitecture: any\n' >"$debsrc/debian/control"
+depends=$(cd "$debsrc" && dpkg-shlibdeps -O debian/casekit/usr/bin/casegen \
+  debian/casekit/usr/bin/ringscore | sed -n 's/^shlibs:Depends=//p')
+fix_tree "$stage"
+size=$(du -s -k --apparent-size --exclude=DEBIAN "$stage" | cut -f1)
 sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
   -e "s/@DEPENDS@/$depends/" "$source/release/linux/debian/control.in" >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f | sort | xargs md5sum >DEBIAN/md5sums)
 fix_tree "$stage/DEBIAN"
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
-rm -rf "$stage"
+rm -rf "$debsrc"
 checksum pack-linux "$deb"
 
 # --- The tarballs -----------------------------------------------------------
@@ -70,11 +103,19 @@ tarball() {
   tree="$build/static-$target"
   # ARM's control-flow protection has its own name, as dpkg-buildflags gives it.
   [ "$target" = x86_64 ] || flags=${flags//-fcf-protection/-mbranch-protection=standard}
-  cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DKIT_STATIC=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$source/cmake/$toolchain"} \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="${LINKER_FLAGS:-}" >/dev/null
-  cmake --build "$tree" >/dev/null
+  echo "pack-linux: the static programs for $target, built in $tree"
+  # Quiet when it works; all of it, and the reason, when it does not.
+  if ! {
+    cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DKIT_STATIC=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+      ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$source/cmake/$toolchain"} \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="${LINKER_FLAGS:-}" &&
+      cmake --build "$tree"
+  } >"$tree.log" 2>&1; then
+    cat "$tree.log" >&2
+    echo "pack-linux: the static build for $target failed; its output is above" >&2
+    exit 1
+  fi
   stage="$out/$name.stage"
   rm -rf "$stage"
   cmake --install "$tree" --prefix "$stage/$name" >/dev/null
@@ -87,3 +128,8 @@ tarball() {
 }
 tarball x86_64
 tarball aarch64 aarch64-linux-gnu.cmake
+
+# One list of every Linux release file, so that `sha256sum -c SHA256SUMS`
+# checks a whole download.
+(cd "$out" && sha256sum "$(basename "$deb")" casekit-"$version"-linux-*.tar.gz >SHA256SUMS)
+echo "pack-linux: $out/SHA256SUMS"
