@@ -63,8 +63,16 @@ unpack() {
   tar -xzf "$1" -C "$2" --strip-components=1
   local entry
   for entry in bin/casegen bin/ringscore share/man/man1/casegen.1 share/man/man1/ringscore.1 \
-    share/doc/casekit/LICENSE share/doc/casekit/README.md; do
+    share/doc/casekit/LICENSE share/doc/casekit/README.md share/doc/casekit/THIRD-PARTY-NOTICES; do
     [ -f "$2/$entry" ] || fail "$(basename "$1") has no $entry"
+  done
+  # The notices of what the static programs link in: the C library under
+  # the LGPL, with where its source is; GCC's libraries under their exception.
+  local notice
+  for notice in "GNU C Library (glibc), from libc6-dev" "GNU LESSER GENERAL PUBLIC LICENSE" \
+    "Debian source package" "GCC RUNTIME LIBRARY EXCEPTION"; do
+    grep -q "$notice" "$2/share/doc/casekit/THIRD-PARTY-NOTICES" ||
+      fail "$(basename "$1")'s THIRD-PARTY-NOTICES lacks: $notice"
   done
   cmp -s "$2/share/doc/casekit/LICENSE" "$source/LICENSE" || fail "$(basename "$1"): LICENSE differs"
 }
@@ -99,6 +107,33 @@ mkdir "$work/few-fds-records" "$work/few-fds-records/inputs"
 (cd "$work/few-fds-records" &&
   runs "the static casegen with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/casegen")
 records "$work/few-fds-records" "the static casegen with three descriptors"
+
+# README.md's tarball install, pasted as it stands by a new account (no
+# ~/.local) and by one whose ~/.local/bin is private (0700): it works, keeps
+# that folder's mode, and the programs run by name; then its removal.
+# block START: the indented block of README.md whose first line starts so.
+block() {
+  awk -v first="    $1" 'index($0, first) == 1 { on = 1 } on && /^$/ { exit } on { sub(/^    /, ""); print }' \
+    "$source/README.md"
+}
+install=$(block "mkdir -p ~/.local")
+remove=$(block "cd ~/.local && rm -f bin/casegen")
+if [ -z "$install" ] || [ -z "$remove" ]; then fail "README.md's tarball blocks were not found"; fi
+for account in new private; do
+  home="$work/home-$account"
+  mkdir -p "$home"
+  if [ "$account" = private ]; then mkdir -p "$home/.local/bin" && chmod 0700 "$home/.local/bin"; fi
+  (cd "$build" && HOME=$home PATH=/usr/bin:/bin bash -euc "$install
+    mkdir -p ~/records/inputs && cd ~/records && casegen") >"$work/install.log" 2>&1 ||
+    fail "README.md's tarball install fails for a $account account: $(cat "$work/install.log")"
+  records "$home/records" "casegen installed from the tarball by a $account account"
+  if [ "$account" = private ] && [ "$(stat -c %a "$home/.local/bin")" != 700 ]; then
+    fail "README.md's tarball install made ~/.local/bin $(stat -c %a "$home/.local/bin")"
+  fi
+  (HOME=$home bash -euc "$remove") || fail "README.md's tarball removal fails"
+  left=$(cd "$home/.local" && find . -type f)
+  [ -z "$left" ] || fail "README.md's tarball removal leaves: $left"
+done
 
 # aarch64: under qemu, in fresh exercise folders.
 unpack "$arm" "$work/arm"

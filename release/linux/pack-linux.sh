@@ -119,6 +119,9 @@ tarball() {
   stage="$out/$name.stage"
   rm -rf "$stage"
   cmake --install "$tree" --prefix "$stage/$name" >/dev/null
+  # What the static programs link in, and its licences.
+  "$source/release/notices.sh" "linux-$target" "$version" \
+    >"$stage/$name/share/doc/casekit/THIRD-PARTY-NOTICES"
   strip_programs "$stage/$name/bin" "$(grep -m1 '^CMAKE_STRIP:' "$tree/CMakeCache.txt" | cut -d= -f2)"
   fix_tree "$stage"
   tar -C "$stage" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \

@@ -22,6 +22,10 @@ command -v zip >/dev/null || {
 stage="$out/$name.stage"
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
+# What the programs link in, and its licences, in Notepad's line ends.
+version=${name#casekit-}
+"$source/release/notices.sh" windows "${version%-win64}" | sed 's/$/\r/' \
+  >"$stage/$name/THIRD-PARTY-NOTICES.txt"
 fix_tree "$stage"
 zip="$out/$name.zip"
 rm -f "$zip"

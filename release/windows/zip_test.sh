@@ -20,6 +20,7 @@ listing=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | sort)
 expected="$name
 $name/LICENSE.txt
 $name/README.txt
+$name/THIRD-PARTY-NOTICES.txt
 $name/casegen.exe
 $name/ringscore.exe
 $name/sample
@@ -39,13 +40,20 @@ $name/sample/ring/ringscore.exe"
 $listing"
 
 # Notepad's line ends, every line of every text file.
-for text in "$top/README.txt" "$top/LICENSE.txt" "$top"/sample/ring/inputs/*.txt; do
+for text in "$top/README.txt" "$top/LICENSE.txt" "$top/THIRD-PARTY-NOTICES.txt" \
+  "$top"/sample/ring/inputs/*.txt; do
   if [ "$(grep -c $'\r$' "$text")" != "$(wc -l <"$text")" ]; then
     fail "${text#"$top"/} has lines that do not end in CR LF"
   fi
 done
 
 [ "$(tr -d '\r' <"$top/LICENSE.txt")" = "$(cat "$source/LICENSE")" ] || fail "LICENSE.txt is not the licence"
+# The notices of what the programs link in: the mingw-w64 runtime, and GCC's
+# libraries under their exception.
+for notice in "mingw-w64-x86-64-dev" "winpthreads" "GCC RUNTIME LIBRARY EXCEPTION" \
+  "GNU GENERAL PUBLIC LICENSE"; do
+  grep -q "$notice" "$top/THIRD-PARTY-NOTICES.txt" || fail "THIRD-PARTY-NOTICES.txt lacks: $notice"
+done
 
 # The Windows programs end their lines with CR LF.
 newline=$'\r\n'

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Writes to standard output the third-party notices of one release: what its
+# programs link in statically, under which licence, where its source is, and
+# the licence texts, taken from the Debian packages the programs were built
+# with. The one place that says what each release links in.
+#
+# Usage: notices.sh linux-x86_64|linux-aarch64|windows VERSION
+set -euo pipefail
+release=$1
+version=$2
+
+# package PACKAGE: "PACKAGE VERSION (Debian source package SOURCE VERSION)".
+package() {
+  dpkg-query -W -f='${Package} ${Version} (Debian source package ${source:Package} ${source:Version})' "$1"
+}
+
+# text TITLE FILE: a licence text, under a heading.
+text() {
+  printf '\n\n==== %s ====\n\n' "$1"
+  cat "$2"
+}
+
+case $release in
+  linux-x86_64 | linux-aarch64)
+    if [ "$release" = linux-x86_64 ]; then
+      libc=libc6-dev gcc=libstdc++-12-dev
+    else
+      libc=libc6-dev-arm64-cross gcc=libstdc++-12-dev-arm64-cross
+    fi
+    cat <<NOTICE
+casekit $version for Linux (${release#linux-}): third-party notices
+
+casegen and ringscore, in bin/, are casekit's own code under the MIT licence
+(LICENSE), linked statically with:
+
+1. The GNU C Library (glibc), from $(package "$libc").
+   It is under the GNU Lesser General Public License, version 2.1 or later;
+   its text, and the library's own copyright file, follow. Its source is
+   that Debian source package: \`apt-get source\` with the name and version
+   above fetches it, and snapshot.debian.org keeps every version.
+   To relink the programs with a changed C library: casekit's source is
+   public, under the MIT licence; build it as its README says, with
+   -DKIT_STATIC=ON, against your library.
+
+2. The GNU C++ library (libstdc++) and GCC's runtime library (libgcc), from
+   $(package "$gcc").
+   They are under the GNU General Public License, version 3, with the GCC
+   Runtime Library Exception, version 3.1, which lets programs compiled
+   with GCC be shipped under terms of their own; both texts follow.
+NOTICE
+    text "GNU Lesser General Public License, version 2.1" /usr/share/common-licenses/LGPL-2.1
+    text "The GNU C Library's copyright file (Debian)" /usr/share/doc/libc6/copyright
+    text "GNU General Public License, version 3" /usr/share/common-licenses/GPL-3
+    text "GCC's copyright file (Debian), with the GCC Runtime Library Exception" \
+      /usr/share/doc/gcc-12-base/copyright
+    ;;
+  windows)
+    cat <<NOTICE
+casekit $version for Windows x86-64: third-party notices
+
+casegen.exe and ringscore.exe are casekit's own code under the MIT licence
+(LICENSE.txt), linked statically with:
+
+1. The mingw-w64 runtime and its POSIX threads library (winpthreads), from
+   $(package mingw-w64-x86-64-dev).
+   Their notices, for every part of the runtime (the expat, BSD-style,
+   ZPL and other terms that the parts linked in carry), are in the
+   runtime's copyright file, which follows whole.
+
+2. The GNU C++ library (libstdc++) and GCC's runtime library (libgcc), from
+   $(package g++-mingw-w64-x86-64-posix).
+   They are under the GNU General Public License, version 3, with the GCC
+   Runtime Library Exception, version 3.1, which lets programs compiled
+   with GCC be shipped under terms of their own; both texts follow.
+NOTICE
+    text "The mingw-w64 runtime's copyright file (Debian)" \
+      /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    text "GNU General Public License, version 3" /usr/share/common-licenses/GPL-3
+    text "GCC's copyright file (Debian), with the GCC Runtime Library Exception" \
+      /usr/share/doc/gcc-mingw-w64-base/copyright
+    ;;
+  *)
+    echo "usage: notices.sh linux-x86_64|linux-aarch64|windows VERSION" >&2
+    exit 2
+    ;;
+esac
