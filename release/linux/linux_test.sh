@@ -47,6 +47,10 @@ changes=$(zcat "$doc/changelog.gz")
 [[ "$changes" == *"  * First release: casegen and ringscore"* ]] ||
   fail "the changelog lacks NEWS.md's entry: $changes"
 [ "$(dpkg-deb -f "$deb" Multi-Arch)" = foreign ] || fail "the .deb is not Multi-Arch: foreign"
+# README.md's part for authors, compressed; building from source is not theirs.
+readme=$(zcat "$doc/README.md.gz")
+[[ "$readme" == *"## Exit status and messages"* ]] || fail "the .deb's README lacks the messages"
+[[ "$readme" != *"## Building and testing from source"* ]] || fail "the .deb's README holds the developer's part"
 for page in casegen ringscore; do
   [ -f "$work/deb/usr/share/man/man1/$page.1.gz" ] || fail "the .deb has no $page(1)"
 done

@@ -75,6 +75,7 @@ doc="$stage/usr/share/doc/casekit"
 rm "$doc/LICENSE"  # the copyright file carries it
 cp "$source/release/linux/debian/copyright" "$doc/copyright"
 changelog | gzip -9n >"$doc/changelog.gz"
+gzip -9n "$doc/README.md"  # plain text over a few kB, as policy 12.3 has it
 gzip -9n "$stage"/usr/share/man/man1/*.1
 # Debian keeps no empty folder in a package; the manual pages say to make
 # the sample's outputs folder.
