@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "test_support/oracle.h"
+#include "ringscore/testing/oracle.h"
 
 namespace fs = std::filesystem;
 

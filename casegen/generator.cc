@@ -5,8 +5,8 @@
 #include <string>
 
 #include "casegen/random_draws.h"
+#include "common/case_io.h"
 #include "common/case_path.h"
-#include "common/platform.h"
 
 namespace casegen {
 

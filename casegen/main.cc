@@ -1,9 +1,10 @@
 // casegen: writes a fresh set of random test inputs, inputs/input01.txt to
 // inputs/input05.txt, in the working folder. Arguments are ignored.
 #include "casegen/generator.h"
+#include "common/case_io.h"
 #include "common/case_path.h"
+#include "common/console.h"
 #include "common/folders.h"
-#include "common/platform.h"
 #include "common/problem.h"
 
 constexpr char kProgram[] = "casegen";

@@ -2,89 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 namespace common {
 namespace {
-
-TEST(ShouldWaitForEnterTest, OnlyAReportingRunAloneInItsConsoleThatShowsTheReports) {
-  struct Row {
-    ConsoleFacts facts;
-    bool waits;
-  };
-  const Row rows[] = {
-      // reported, alone, input is console, error is console
-      {{true, true, true, true}, true},    // double-clicked, and something went wrong
-      {{false, true, true, true}, false},  // a clean run never waits
-      {{true, false, true, true}, false},  // started from cmd, PowerShell or a script
-      {{true, true, false, true}, false},  // no one can press Enter
-      {{true, true, true, false}, false},  // the reports went to a file: a blank window
-      {{false, false, false, false}, false},
-      {{true, false, false, false}, false},  // a failed run of a script fed from a file
-  };
-  for (const Row& row : rows) {
-    EXPECT_EQ(shouldWaitForEnter(row.facts), row.waits)
-        << "reported " << row.facts.reported << ", alone " << row.facts.aloneInConsole
-        << ", input is console " << row.facts.inputIsConsole << ", error is console "
-        << row.facts.errorIsConsole;
-  }
-}
-
-// Where a case path is too long for Windows, the words say so and what to
-// do; up to 259 characters a path is fine.
-TEST(LongPathAdviceTest, FromMaxPathOn) {
-  EXPECT_FALSE(longPathAdvice(259).has_value());
-  ASSERT_TRUE(longPathAdvice(260).has_value());
-  EXPECT_EQ(*longPathAdvice(300),
-            "the path is 300 characters long, longer than Windows allows (259); move the exercise "
-            "folder to a shorter path, or turn on long paths in Windows");
-}
-
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
-  const auto file = std::filesystem::temp_directory_path() / "casekit-write-now-test.txt";
-  std::FILE* stream = std::fopen(file.string().c_str(), "w");
-  ASSERT_NE(stream, nullptr);
-  std::error_code error;
-  EXPECT_TRUE(writeNow(stream, "1\n", error));
-  EXPECT_TRUE(writeNow(stream, "10\n", error));
-  EXPECT_FALSE(error);
-  // Read while the stream is still open: nothing waits in a buffer.
-#ifdef _WIN32
-  EXPECT_EQ(fileBytes(file), "1\r\n10\r\n");
-#else
-  EXPECT_EQ(fileBytes(file), "1\n10\n");
-#endif
-  std::fclose(stream);
-  std::filesystem::remove(file);
-}
-
-#ifndef _WIN32
-TEST(WriteNowTest, AFailedWriteSaysWhy) {
-  std::FILE* stream = std::fopen("/dev/full", "w");
-  ASSERT_NE(stream, nullptr);
-  std::error_code error;
-  EXPECT_FALSE(writeNow(stream, "1\n", error));
-  EXPECT_EQ(error, std::errc::no_space_on_device);
-  std::fclose(stream);
-}
-#endif
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#endif
 
 #ifdef _WIN32
 // Names reach messages in UTF-8, and no name stops one: NTFS allows an
@@ -93,32 +14,6 @@ TEST(PathTextTest, SpellsNamesInUtf8) {
   EXPECT_EQ(pathText(std::filesystem::path(L"C:\\Users\\Jos\u00E9\\\u0418\u0432\u0430\u043D")),
             "C:\\Users\\Jos\xC3\xA9\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
   EXPECT_EQ(pathText(std::filesystem::path(std::wstring(L"odd\xD800name"))), "odd\xEF\xBF\xBDname");
-}
-
-// A read of bytes another program has locked fails with EACCES, after the
-// open succeeded: the author is told what to do, as for a held file.
-TEST(ReadFailureTextTest, ALockedRangeReadsAsAHeldFile) {
-  const char held[] = "the file is open in another program; close it there and run again";
-  EXPECT_EQ(readFailureText(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())), held);
-  EXPECT_EQ(readFailureText(std::error_code(EACCES, std::generic_category())), held);
-  EXPECT_EQ(readFailureText(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
-}
-
-// What Windows says for an error the C runtime has no words for: the
-// system's own, as one line of a report.
-TEST(ErrorTextTest, GivesTheSystemsWordsOnOneLine) {
-  // A full disk, a virus found by antivirus (225), OneDrive not running
-  // (362), a network share gone.
-  for (const DWORD code :
-       {DWORD{ERROR_DISK_FULL}, DWORD{225}, DWORD{362}, DWORD{ERROR_NETNAME_DELETED}}) {
-    const std::string words =
-        errorText(std::error_code(static_cast<int>(code), std::system_category()));
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(words.empty());
-    EXPECT_NE(words, std::strerror(EINVAL));
-    EXPECT_EQ(words.find_first_of("\r\n"), std::string::npos) << words;
-    EXPECT_NE(words.back(), '.') << words;
-  }
 }
 #endif
 

@@ -13,6 +13,10 @@
 
 #include "e2e/work_folder.h"
 
+#ifdef _WIN32
+#include "e2e/held_file.h"
+#endif
+
 #ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/platform.h"
+#include "common/case_io.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -44,11 +44,13 @@ std::string slurp(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-int exitStatusOf(int systemResult) {
+// An exit status as a shell gives it: a program ended by a signal has
+// 128 plus the signal's number.
+int exitStatusOf(int waitStatus) {
 #ifdef _WIN32
-  return systemResult;  // cmd.exe hands back the program's exit code
+  return waitStatus;  // cmd.exe hands back the program's exit code
 #else
-  return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : -1;
+  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 #endif
 }
 
@@ -119,64 +121,6 @@ std::vector<std::string> missingFolderReports(const std::string& program, std::s
   }
   return lines;
 }
-
-#ifdef _WIN32
-namespace {
-DWORD shareModeOf(HeldFile::Sharing sharing) {
-  switch (sharing) {
-    case HeldFile::Sharing::kNone:
-      return 0;
-    case HeldFile::Sharing::kRead:
-      return FILE_SHARE_READ;
-    case HeldFile::Sharing::kLockedBytes:
-      break;
-  }
-  return FILE_SHARE_READ | FILE_SHARE_WRITE;
-}
-}  // namespace
-
-HeldFile::HeldFile(const fs::path& file, Sharing sharing)
-    : file_(file),
-      handle_(CreateFileW(file.wstring().c_str(), GENERIC_READ | GENERIC_WRITE,
-                          shareModeOf(sharing), nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                          nullptr)) {
-  if (held() && sharing == Sharing::kLockedBytes) {
-    OVERLAPPED whole{};
-    EXPECT_TRUE(LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
-                           MAXDWORD, MAXDWORD, &whole));
-  }
-}
-
-bool HeldFile::readableByOthers() const {
-  const HANDLE other =
-      CreateFileW(file_.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (other == INVALID_HANDLE_VALUE) return false;
-  char byte = 0;
-  DWORD got = 0;
-  const bool read = ReadFile(other, &byte, 1, &got, nullptr) != 0;
-  CloseHandle(other);
-  return read;
-}
-
-HeldFile::~HeldFile() {
-  if (held()) CloseHandle(handle_);
-}
-
-bool HeldFile::held() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-bool setReadOnly(const fs::path& file, bool readOnly) {
-  EXPECT_TRUE(SetFileAttributesW(file.wstring().c_str(),
-                                 readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
-      << file;
-  if (!readOnly) return true;
-  const HANDLE probe = CreateFileW(file.wstring().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) return true;
-  CloseHandle(probe);
-  return false;
-}
-#endif
 
 std::vector<std::string> RunResult::stderrLines() const {
   std::vector<std::string> lines;
@@ -297,7 +241,7 @@ RunResult WorkFolder::runWithClosedErrorPipe(const std::string& program) const {
   posix_spawnattr_destroy(&attributes);
   int status = 0;
   if (child > 0 && ::waitpid(child, &status, 0) == child) {
-    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.exitStatus = exitStatusOf(status);
   }
   return result;
 }

@@ -51,41 +51,10 @@ std::vector<std::string> missingFolderReports(const std::string& program, std::s
                                               const std::string& what);
 
 struct RunResult {
-  int exitStatus = -1;
+  int exitStatus = -1;  // as a shell gives it: 128 + N for a program ended by signal N
   std::string stderrText;
   std::vector<std::string> stderrLines() const;
 };
-
-#ifdef _WIN32
-// A case file that another program holds open, as Excel holds every file it
-// shows: for as long as it lives, other programs may open the file only as
-// `sharing` lets them.
-class HeldFile {
- public:
-  enum class Sharing {
-    kNone,
-    kRead,         // as Excel shares a file it has open
-    kLockedBytes,  // others may open it, but its bytes are locked, as a database does
-  };
-  HeldFile(const std::filesystem::path& file, Sharing sharing);
-  ~HeldFile();
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  bool held() const;
-  // Whether another program that opened the file can read it anyway: under
-  // wine a locked range may not be enforced.
-  bool readableByOthers() const;
-
- private:
-  std::filesystem::path file_;
-  void* handle_;
-};
-
-// Sets or clears the file's read-only attribute. Returns false where the
-// attribute does not keep a program from writing the file: under wine run
-// as root, where it is only the file's mode.
-bool setReadOnly(const std::filesystem::path& file, bool readOnly);
-#endif
 
 class WorkFolder {
  public:

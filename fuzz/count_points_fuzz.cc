@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ringscore/count_points.h"
-#include "test_support/oracle.h"
+#include "ringscore/testing/oracle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string rings(reinterpret_cast<const char*>(data), size);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ringscore/solver.h"
-#include "test_support/oracle.h"
+#include "ringscore/testing/oracle.h"
 
 namespace {
 

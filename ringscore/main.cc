@@ -2,9 +2,10 @@
 // files inputs/input01.txt to inputs/input05.txt of the working folder into
 // the score files outputs/output01.txt to outputs/output05.txt. Arguments are
 // ignored.
+#include "common/case_io.h"
 #include "common/case_path.h"
+#include "common/console.h"
 #include "common/folders.h"
-#include "common/platform.h"
 #include "common/problem.h"
 #include "ringscore/solver.h"
 

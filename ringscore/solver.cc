@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/case_file.h"
+#include "common/case_io.h"
 #include "common/case_path.h"
 #include "common/platform.h"
 #include "ringscore/count_points.h"

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/platform.h"
+#include "common/case_io.h"
 #include "common/problem.h"
 #include "ringscore/token_reader.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support/memory_source.h"
+#include "ringscore/testing/memory_source.h"
 
 namespace ringscore {
 namespace {
@@ -48,7 +48,7 @@ TEST_P(ScoreRingCaseTest, ScoresAndReports) {
   options.blockSize = 5;
   options.maxToken = 12;
   options.ctrlZEndsInput = true;
-  TokenReader reader(test_support::memorySource(row.text, row.failAtEnd), options);
+  TokenReader reader(ringscore_testing::memorySource(row.text, row.failAtEnd), options);
   const Scored scored = score(reader);
   EXPECT_EQ(scored.scores, row.scores);
   EXPECT_EQ(scored.problems, row.problems);
@@ -218,7 +218,7 @@ TEST(ManyBadRingStringsTest, TellsTwentyAndCountsTheRest) {
     std::string text = std::to_string(bad + 1) + "\n";
     for (int k = 0; k < bad; ++k) text += "R1G\n";
     text += "R1G1B1\n";
-    TokenReader reader(test_support::memorySource(text, false));
+    TokenReader reader(ringscore_testing::memorySource(text, false));
     const Scored scored = score(reader);
     std::string expectedScores;
     for (int k = 0; k < bad; ++k) expectedScores += "0\n";

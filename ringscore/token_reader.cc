@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "common/platform.h"
+#include "common/case_io.h"
 
 namespace ringscore {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support/memory_source.h"
+#include "ringscore/testing/memory_source.h"
 
 namespace ringscore {
 namespace {
@@ -92,7 +92,7 @@ TEST(TokenReaderTest, TokenLongerThanTheBlock) {
 TEST(TokenReaderTest, EmptyOrBlankInputEndsOnItsLastLine) {
   for (const auto& [text, lastLine] :
        {std::pair<std::string, std::int64_t>{"", 1}, {" \n\n ", 3}}) {
-    TokenReader reader(test_support::memorySource(text), blocksOf(2));
+    TokenReader reader(ringscore_testing::memorySource(text), blocksOf(2));
     std::string_view token = "stale";
     std::int64_t line = 0;
     EXPECT_EQ(reader.next(token, line), Next::kEnd);
@@ -118,7 +118,7 @@ TEST(TokenReaderTest, SkipsAPrefixOnlyWhereTheInputStartsWithIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.text));
-    TokenReader reader(test_support::memorySource(row.text), blocksOf(4));
+    TokenReader reader(ringscore_testing::memorySource(row.text), blocksOf(4));
     EXPECT_EQ(reader.skipPrefix(bom), row.skipped);
     EXPECT_EQ(readAll(reader), row.tokens);
   }
@@ -139,7 +139,7 @@ TEST(TokenReaderTest, AReadErrorEndsTheTokensWithIt) {
   for (const Row& row : rows) {
     for (std::size_t blockSize : kBlockSizes) {
       SCOPED_TRACE(testing::PrintToString(row.text) + " in blocks of " + std::to_string(blockSize));
-      TokenReader reader(test_support::memorySource(row.text, true), blocksOf(blockSize));
+      TokenReader reader(ringscore_testing::memorySource(row.text, true), blocksOf(blockSize));
       Next last;
       EXPECT_EQ(readAll(reader, &last), row.tokens);
       EXPECT_EQ(last, Next::kReadError);
@@ -153,7 +153,7 @@ TEST(TokenReaderTest, ATokenLongerThanItHoldsIsNotHeld) {
     SCOPED_TRACE(blockSize);
     TokenReader::Options options = blocksOf(blockSize);
     options.maxToken = 6;
-    TokenReader reader(test_support::memorySource("2 R1G1B1\nR1G1B1R\nR2\n"), options);
+    TokenReader reader(ringscore_testing::memorySource("2 R1G1B1\nR1G1B1R\nR2\n"), options);
     std::string_view token;
     std::int64_t line = 0;
     ASSERT_EQ(reader.next(token, line), Next::kToken);
@@ -195,15 +195,15 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
   for (const Row& row : rows) {
     for (std::size_t blockSize : kBlockSizes) {
       SCOPED_TRACE(testing::PrintToString(row.text) + " in blocks of " + std::to_string(blockSize));
-      TokenReader reader(test_support::memorySource(row.text), blocksOf(blockSize, true));
+      TokenReader reader(ringscore_testing::memorySource(row.text), blocksOf(blockSize, true));
       EXPECT_EQ(readAll(reader), row.tokens);
       EXPECT_EQ(reader.ctrlZLine(), row.ctrlZLine);
       EXPECT_FALSE(reader.readError());
     }
   }
   // Elsewhere it is a byte like any other.
-  TokenReader reader(test_support::memorySource("1\nR1G1\x1A"
-                                                "B1\n"),
+  TokenReader reader(ringscore_testing::memorySource("1\nR1G1\x1A"
+                                                     "B1\n"),
                      blocksOf(3, false));
   EXPECT_EQ(readAll(reader), (Tokens{{"1", 1},
                                      {"R1G1\x1A"
@@ -213,8 +213,8 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
 }
 
 TEST(TokenReaderTest, ACtrlZNotReachedIsNotTold) {
-  TokenReader reader(test_support::memorySource("1 R1G1B1\n\x1A"
-                                                "R2\n"),
+  TokenReader reader(ringscore_testing::memorySource("1 R1G1B1\n\x1A"
+                                                     "R2\n"),
                      blocksOf(64, true));
   std::string_view token;
   std::int64_t line = 0;

@@ -1,8 +1,8 @@
 // A reader's source that hands out the bytes of a string, as a file would,
 // and may then fail the way a bad disk or a dropped network share does: for
 // the tests of reading, with no failing device needed.
-#ifndef TEST_SUPPORT_MEMORY_SOURCE_H_
-#define TEST_SUPPORT_MEMORY_SOURCE_H_
+#ifndef RINGSCORE_TESTING_MEMORY_SOURCE_H_
+#define RINGSCORE_TESTING_MEMORY_SOURCE_H_
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,7 @@
 
 #include "ringscore/token_reader.h"
 
-namespace test_support {
+namespace ringscore_testing {
 
 // Gives `bytes`; when they run out, ends the input, or with `failAtEnd`
 // fails the read with EIO instead (the read that returns the last bytes
@@ -28,6 +28,6 @@ inline ringscore::TokenReader::Source memorySource(std::string bytes, bool failA
   };
 }
 
-}  // namespace test_support
+}  // namespace ringscore_testing
 
-#endif  // TEST_SUPPORT_MEMORY_SOURCE_H_
+#endif  // RINGSCORE_TESTING_MEMORY_SOURCE_H_
