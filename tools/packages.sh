@@ -64,6 +64,17 @@ if [ "$mode" = install ] && command -v apt-get >/dev/null; then
       find_missing "$group"
       ((${#missing[@]})) || continue
       echo "packages: installing ${missing[*]}"
+      # Another architecture's packages need it known to dpkg, and its lists.
+      for package in "${missing[@]}"; do
+        case $package in
+          *:*)
+            if ! dpkg --print-foreign-architectures | grep -qx "${package#*:}"; then
+              "${sudo[@]}" dpkg --add-architecture "${package#*:}"
+              updated=false
+            fi
+            ;;
+        esac
+      done
       $updated || "${sudo[@]}" apt-get update -qq || true
       updated=true
       "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \

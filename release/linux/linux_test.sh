@@ -12,23 +12,26 @@ source=$(realpath "$2")
 version=$3
 # shellcheck source=e2e/test_lib.sh
 . "$source/e2e/test_lib.sh"
-deb=$(echo "$build/casekit_${version}"_*.deb)
+deb="$build/casekit_${version}_$(dpkg --print-architecture).deb"
+armdeb="$build/casekit_${version}_arm64.deb"
 x86="$build/casekit-$version-linux-x86_64.tar.gz"
 arm="$build/casekit-$version-linux-aarch64.tar.gz"
-for file in "$deb" "$x86" "$arm"; do
+for file in "$deb" "$armdeb" "$x86" "$arm"; do
   [ -f "$file" ] || { echo "FAIL: no $file: run cmake --workflow --preset linux-release" >&2; exit 1; }
   (cd "$build" && sha256sum --quiet -c "$(basename "$file").sha256") ||
     fail "$(basename "$file").sha256 does not match"
 done
 # One SHA256SUMS checks the whole download, and names every release file.
 (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match"
-for file in "$deb" "$x86" "$arm"; do
+for file in "$deb" "$armdeb" "$x86" "$arm"; do
   grep -q "  $(basename "$file")\$" "$build/SHA256SUMS" || fail "SHA256SUMS lacks $(basename "$file")"
 done
 
 # lintian's tags go to standard output; it notes a run as root on standard error.
-tags=$(lintian --pedantic -I -E "$deb" 2>/dev/null) || fail "lintian failed on the .deb"
-[ -z "$tags" ] || fail "lintian: $tags"
+for file in "$deb" "$armdeb"; do
+  tags=$(lintian --pedantic -I -E "$file" 2>/dev/null) || fail "lintian failed on $(basename "$file")"
+  [ -z "$tags" ] || fail "lintian on $(basename "$file"): $tags"
+done
 
 # ring_folder DIR EXAMPLES: a fresh ring exercise folder with the sample's inputs.
 ring_folder() {
@@ -60,6 +63,22 @@ scored "$work/deb-ring" "the .deb's ringscore"
 mkdir -p "$work/deb-records/inputs"
 (cd "$work/deb-records" && runs "the .deb's casegen" "$work/deb/usr/bin/casegen")
 records "$work/deb-records" "the .deb's casegen"
+
+# The arm64 .deb: built for ARM, its Depends computed for arm64 from the
+# libraries its programs use, and its programs score the sample under qemu
+# with Debian's arm64 libraries.
+[ "$(dpkg-deb -f "$armdeb" Architecture)" = arm64 ] || fail "the arm64 .deb is for another machine"
+[[ "$(dpkg-deb -f "$armdeb" Depends)" == *"libc6 (>= "* ]] || fail "the arm64 .deb has no libc6 Depends"
+dpkg-deb -x "$armdeb" "$work/armdeb"
+readelf -h "$work/armdeb/usr/bin/ringscore" | grep -q "Machine: *AArch64" || fail "the arm64 .deb's ringscore is not for ARM"
+ring_folder "$work/armdeb-ring" "$work/armdeb/usr/share/doc/casekit/examples"
+(cd "$work/armdeb-ring" &&
+  runs "the arm64 .deb's ringscore" qemu-aarch64-static "$work/armdeb/usr/bin/ringscore")
+scored "$work/armdeb-ring" "the arm64 .deb's ringscore"
+mkdir -p "$work/armdeb-records/inputs"
+(cd "$work/armdeb-records" &&
+  runs "the arm64 .deb's casegen" qemu-aarch64-static "$work/armdeb/usr/bin/casegen")
+records "$work/armdeb-records" "the arm64 .deb's casegen"
 
 # unpack TARBALL DIR: unpacks it as an author installs it into ~/.local.
 unpack() {
@@ -148,4 +167,4 @@ mkdir -p "$work/arm-records/inputs"
 (cd "$work/arm-records" && runs "the aarch64 casegen" qemu-aarch64-static "$work/arm/bin/casegen")
 records "$work/arm-records" "the aarch64 casegen"
 
-finish "the .deb passes lintian, and the .deb's and both tarballs' programs score the sample"
+finish "both .debs pass lintian, and the programs of both .debs and both tarballs score the sample"

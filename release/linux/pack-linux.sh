@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Packs the Linux release from a configured build of the kit: the .deb of
-# the native programs, and a tarball for x86-64 and one for 64-bit ARM of
-# programs linked statically, each with a SHA-256 file beside it. Two builds
+# the native programs and one of programs cross-built for 64-bit ARM, and a
+# tarball for x86-64 and one for 64-bit ARM of programs linked statically,
+# each with a SHA-256 file beside it, and one SHA256SUMS for them all. Two builds
 # of one commit give the same bytes (see release/pack_lib.sh); names are
 # sorted and owners are root.
 #
 # Usage: pack-linux.sh BUILD_DIR SOURCE_DIR VERSION [OUTPUT_DIR]
 #   CXX_FLAGS and LINKER_FLAGS (environment): the build's flags, which the
 #   static builds share.
-# Needs dpkg-dev (dpkg-shlibdeps), g++-aarch64-linux-gnu and Ninja.
+# Needs dpkg-dev (dpkg-shlibdeps), g++-aarch64-linux-gnu, Debian's arm64
+# C and C++ libraries (libc6:arm64, libstdc++6:arm64) and Ninja.
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
@@ -61,69 +63,88 @@ changelog() {
     END { close_entry() }' "$source/NEWS.md"
 }
 
-# --- The .deb -------------------------------------------------------------
-arch=$(dpkg --print-architecture)
-deb="$out/casekit_${version}_${arch}.deb"
-# Staged where dpkg-shlibdeps looks for a package's files: debian/PACKAGE.
-debsrc="$out/deb.source"
-stage="$debsrc/debian/casekit"
-rm -rf "$debsrc"
-echo "pack-linux: the .deb"
-cmake --install "$build" --prefix "$stage/usr" >/dev/null
-strip_programs "$stage/usr/bin" strip
-doc="$stage/usr/share/doc/casekit"
-rm "$doc/LICENSE"  # the copyright file carries it
-cp "$source/release/linux/debian/copyright" "$doc/copyright"
-changelog | gzip -9n >"$doc/changelog.gz"
-gzip -9n "$doc/README.md"  # plain text over a few kB, as policy 12.3 has it
-gzip -9n "$stage"/usr/share/man/man1/*.1
-# Debian keeps no empty folder in a package; the manual pages say to make
-# the sample's outputs folder.
-find "$stage" -type d -empty -delete
-# dpkg-shlibdeps reads the package's name from a debian/control, and knows
-# a package's folder by the DEBIAN folder in it.
-mkdir "$stage/DEBIAN"
-printf 'Source: casekit\n\nPackage: casekit\nArchitecture: any\n' >"$debsrc/debian/control"
-depends=$(cd "$debsrc" && dpkg-shlibdeps -O debian/casekit/usr/bin/casegen \
-  debian/casekit/usr/bin/ringscore | sed -n 's/^shlibs:Depends=//p')
-fix_tree "$stage"
-size=$(du -s -k --apparent-size --exclude=DEBIAN "$stage" | cut -f1)
-sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
-  -e "s/@DEPENDS@/$depends/" "$source/release/linux/debian/control.in" >"$stage/DEBIAN/control"
-(cd "$stage" && find usr -type f | sort | xargs md5sum >DEBIAN/md5sums)
-fix_tree "$stage/DEBIAN"
-dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
-rm -rf "$debsrc"
-checksum pack-linux "$deb"
-
-# --- The tarballs -----------------------------------------------------------
-# tarball ARCH [TOOLCHAIN]: configures and builds the static programs in
-# BUILD_DIR/static-ARCH, and packs what they install.
-tarball() {
-  local target=$1 toolchain=${2:-} name="casekit-$version-linux-$1" tree flags=${CXX_FLAGS:-}
-  tree="$build/static-$target"
+# build_tree TREE TARGET TOOLCHAIN CMAKE_OPTION...: configures and builds the
+# programs in TREE for TARGET (x86_64 or aarch64) with the build's flags,
+# quietly when it works; all of its output, and the reason, when it does not.
+build_tree() {
+  local tree=$1 target=$2 toolchain=$3 flags=${CXX_FLAGS:-}
+  shift 3
   # ARM's control-flow protection has its own name, as dpkg-buildflags gives it.
   [ "$target" = x86_64 ] || flags=${flags//-fcf-protection/-mbranch-protection=standard}
-  echo "pack-linux: the static programs for $target, built in $tree"
-  # Quiet when it works; all of it, and the reason, when it does not.
+  echo "pack-linux: the programs for $target ($*), built in $tree"
   if ! {
     cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-      -DKIT_STATIC=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" \
       ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$source/cmake/$toolchain"} \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="${LINKER_FLAGS:-}" &&
       cmake --build "$tree"
   } >"$tree.log" 2>&1; then
     cat "$tree.log" >&2
-    echo "pack-linux: the static build for $target failed; its output is above" >&2
+    echo "pack-linux: the build for $target failed; its output is above" >&2
     exit 1
   fi
+}
+
+# tree_strip TREE: the strip of the tree's toolchain.
+tree_strip() { grep -m1 '^CMAKE_STRIP:' "$1/CMakeCache.txt" | cut -d= -f2; }
+
+# --- The .debs --------------------------------------------------------------
+# deb ARCH TREE: packs the programs built in TREE as casekit_VERSION_ARCH.deb
+# (ARCH as Debian names it), with its Depends computed for ARCH from the
+# libraries the programs use.
+deb() {
+  local arch=$1 tree=$2 deb="$out/casekit_${version}_$1.deb" debsrc stage doc depends size
+  # Staged where dpkg-shlibdeps looks for a package's files: debian/PACKAGE.
+  debsrc="$out/deb-$arch.source"
+  stage="$debsrc/debian/casekit"
+  rm -rf "$debsrc"
+  echo "pack-linux: the .deb for $arch"
+  cmake --install "$tree" --prefix "$stage/usr" >/dev/null
+  strip_programs "$stage/usr/bin" "$(tree_strip "$tree")"
+  doc="$stage/usr/share/doc/casekit"
+  rm "$doc/LICENSE"  # the copyright file carries it
+  cp "$source/release/linux/debian/copyright" "$doc/copyright"
+  changelog | gzip -9n >"$doc/changelog.gz"
+  gzip -9n "$doc/README.md"  # plain text over a few kB, as policy 12.3 has it
+  gzip -9n "$stage"/usr/share/man/man1/*.1
+  # Debian keeps no empty folder in a package; the manual pages say to make
+  # the sample's outputs folder.
+  find "$stage" -type d -empty -delete
+  # dpkg-shlibdeps reads the package's name from a debian/control, and knows
+  # a package's folder by the DEBIAN folder in it.
+  mkdir "$stage/DEBIAN"
+  printf 'Source: casekit\n\nPackage: casekit\nArchitecture: any\n' >"$debsrc/debian/control"
+  depends=$(cd "$debsrc" && DEB_HOST_ARCH=$arch dpkg-shlibdeps -O debian/casekit/usr/bin/casegen \
+    debian/casekit/usr/bin/ringscore | sed -n 's/^shlibs:Depends=//p')
+  fix_tree "$stage"
+  size=$(du -s -k --apparent-size --exclude=DEBIAN "$stage" | cut -f1)
+  sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \
+    -e "s/@DEPENDS@/$depends/" "$source/release/linux/debian/control.in" >"$stage/DEBIAN/control"
+  (cd "$stage" && find usr -type f | sort | xargs md5sum >DEBIAN/md5sums)
+  fix_tree "$stage/DEBIAN"
+  dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null
+  rm -rf "$debsrc"
+  checksum pack-linux "$deb"
+}
+# The build's own programs for this machine; for ARM, built here with the
+# cross-compiler (their Depends need Debian's arm64 libraries installed).
+deb "$(dpkg --print-architecture)" "$build"
+build_tree "$build/arm64" aarch64 aarch64-linux-gnu.cmake -DKIT_STATIC=OFF
+deb arm64 "$build/arm64"
+
+# --- The tarballs -----------------------------------------------------------
+# tarball ARCH [TOOLCHAIN]: builds the static programs in BUILD_DIR/static-ARCH,
+# and packs what they install.
+tarball() {
+  local target=$1 name="casekit-$version-linux-$1" tree="$build/static-$1"
+  build_tree "$tree" "$target" "${2:-}" -DKIT_STATIC=ON
   stage="$out/$name.stage"
   rm -rf "$stage"
   cmake --install "$tree" --prefix "$stage/$name" >/dev/null
   # What the static programs link in, and its licences.
   "$source/release/notices.sh" "linux-$target" "$version" \
     >"$stage/$name/share/doc/casekit/THIRD-PARTY-NOTICES"
-  strip_programs "$stage/$name/bin" "$(grep -m1 '^CMAKE_STRIP:' "$tree/CMakeCache.txt" | cut -d= -f2)"
+  strip_programs "$stage/$name/bin" "$(tree_strip "$tree")"
   fix_tree "$stage"
   tar -C "$stage" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" -cf - "$name" | gzip -9n >"$out/$name.tar.gz"
@@ -135,5 +156,5 @@ tarball aarch64 aarch64-linux-gnu.cmake
 
 # One list of every Linux release file, so that `sha256sum -c SHA256SUMS`
 # checks a whole download.
-(cd "$out" && sha256sum "$(basename "$deb")" casekit-"$version"-linux-*.tar.gz >SHA256SUMS)
+(cd "$out" && sha256sum casekit_"$version"_*.deb casekit-"$version"-linux-*.tar.gz >SHA256SUMS)
 echo "pack-linux: $out/SHA256SUMS"
