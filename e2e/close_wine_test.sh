@@ -10,12 +10,6 @@ set -euo pipefail
 casegen=$1
 ringscore=$2
 source=$3
-mounted=()
-# shellcheck disable=SC2317 # called by test_lib.sh at exit
-cleanup_more() {
-  local folder
-  for folder in "${mounted[@]}"; do umount -l "$folder" 2>/dev/null || true; done
-}
 # shellcheck source=e2e/test_lib.sh
 . "$source/e2e/test_lib.sh"
 
@@ -24,27 +18,22 @@ g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
 
 # on_failing_fs FOLDER NAME COMMAND...: runs the command while FOLDER is the
 # file system that fails NAME's close; its status in $status, its standard
-# error in $work/stderr.
+# error in $work/stderr, and what FOLDER then held in $work/kept. Skips the
+# test where it cannot mount.
 on_failing_fs() {
-  local folder=$1 name=$2 helper
+  local folder=$1 name=$2
   shift 2
-  mkfifo "$work/control"
-  "$work/flush_failing_fs" "$folder" "$name" <"$work/control" >"$work/ready" &
-  helper=$!
-  exec 3>"$work/control"
-  while [ ! -s "$work/ready" ] && kill -0 "$helper" 2>/dev/null; do sleep 0.1; done
-  if [ ! -s "$work/ready" ]; then
-    exec 3>&-
-    wait "$helper" || exit $?
-  fi
-  mounted+=("$folder")
+  rm -rf "$work/kept"
+  mkdir "$work/kept"
   status=0
-  "$@" 2>"$work/stderr" </dev/null || status=$?
-}
-unmount() {
-  exec 3>&-  # the helper unmounts when its input ends
-  wait
-  rm -f "$work/control" "$work/ready"
+  # shellcheck disable=SC2016 # the inner script's own arguments
+  "$work/flush_failing_fs" "$folder" "$name" -- \
+    bash -c '"${@:3}" 2>"$2/../stderr"; s=$?; cp -a "$1"/. "$2"/; exit $s' _ "$folder" "$work/kept" \
+    "$@" </dev/null 2>"$work/helper-stderr" || status=$?
+  if [ "$status" = 77 ]; then
+    cat "$work/helper-stderr"
+    exit 77
+  fi
 }
 
 ring="$work/ring"
@@ -61,9 +50,8 @@ on_failing_fs "$ring/outputs" output02.txt env WINEDEBUG=-all "$wine" "$ringscor
 ! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
 echo "ringscore reported: $(tr -d '\r' <"$work/stderr")"
 for i in 1 3 4 5; do
-  [ "$(cat "$ring/outputs/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
+  [ "$(cat "$work/kept/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
 done
-unmount
 
 records="$work/records"
 mkdir -p "$records/inputs"
@@ -74,8 +62,7 @@ on_failing_fs "$records/inputs" input04.txt env WINEDEBUG=-all "$wine" "$casegen
   fail "casegen reported: $(cat "$work/stderr")"
 ! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
 for i in 1 2 3 5; do
-  [ "$(wc -l <"$records/inputs/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
+  [ "$(wc -l <"$work/kept/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
 done
-unmount
 cd /
 finish "a close that fails is reported under wine, and the other cases are written"

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace e2e {
@@ -23,43 +24,208 @@ struct File {
   std::string data;
 };
 
-// Files by inode; the root folder is FUSE_ROOT_ID and holds no subfolder.
-using Files = std::map<std::uint64_t, File>;
-
-fuse_attr attrOf(std::uint64_t ino, const Files& files) {
-  fuse_attr attr{};
-  attr.ino = ino;
-  attr.blksize = 4096;
-  if (ino == FUSE_ROOT_ID) {
-    attr.mode = S_IFDIR | 0755;
-    attr.nlink = 2;
-  } else {
-    attr.mode = S_IFREG | 0644;
-    attr.nlink = 1;
-    attr.size = files.at(ino).data.size();
-    attr.blocks = (attr.size + 511) / 512;
-  }
-  return attr;
-}
-
-fuse_entry_out entryOf(std::uint64_t ino, const Files& files) {
-  fuse_entry_out entry{};
-  entry.nodeid = ino;
-  entry.attr = attrOf(ino, files);  // nothing is cached: every look is asked
-  return entry;
-}
-
-std::uint64_t find(const Files& files, const std::string& name) {
-  for (const auto& [ino, file] : files) {
-    if (file.name == name) return ino;
-  }
-  return 0;
-}
-
 template <typename T>
 std::string bytesOf(const T& value) {
   return std::string(reinterpret_cast<const char*>(&value), sizeof value);
 }
+
+template <typename T>
+const T& argOf(const char* arg) {
+  return *reinterpret_cast<const T*>(arg);
+}
+
+// A reply: an error, or the bytes that follow the header.
+struct Reply {
+  int error = 0;
+  std::string bytes;
+};
+
+Reply failed(int error) { return {error, ""}; }
+
+// The files, by inode, and what each request does to them. The root folder
+// is FUSE_ROOT_ID and holds no subfolder; an inode the server never gave
+// out is refused, never made.
+class Server {
+ public:
+  explicit Server(const std::set<std::string>& failing) : failing_(failing) {}
+
+  // The reply to one request; nothing where the request takes none.
+  std::optional<Reply> answer(const fuse_in_header& in, const char* arg) {
+    switch (in.opcode) {
+      case FUSE_INIT:
+        return init(argOf<fuse_init_in>(arg));
+      case FUSE_LOOKUP:
+        return lookup(arg);
+      case FUSE_GETATTR:
+        return attributes(in.nodeid, nullptr);
+      case FUSE_SETATTR:
+        return attributes(in.nodeid, &argOf<fuse_setattr_in>(arg));
+      case FUSE_CREATE:
+        return create(arg + sizeof(fuse_create_in));
+      case FUSE_OPEN:
+        return open(in.nodeid, argOf<fuse_open_in>(arg));
+      case FUSE_OPENDIR:
+        return openFolder(in.nodeid);
+      case FUSE_READ:
+        return read(in.nodeid, argOf<fuse_read_in>(arg));
+      case FUSE_WRITE:
+        return write(in.nodeid, argOf<fuse_write_in>(arg), arg + sizeof(fuse_write_in));
+      case FUSE_FLUSH:
+      case FUSE_FSYNC:
+        return flush(in.nodeid);
+      case FUSE_READDIR:
+        return readFolder(in.nodeid, argOf<fuse_read_in>(arg));
+      case FUSE_RELEASE:
+      case FUSE_RELEASEDIR:
+        return Reply{};
+      case FUSE_STATFS:
+        return Reply{0, bytesOf(fuse_statfs_out{})};
+      case FUSE_FORGET:
+      case FUSE_BATCH_FORGET:
+      case FUSE_INTERRUPT:
+        return std::nullopt;
+      default:
+        return failed(ENOSYS);  // the kernel makes do without, or fails the call
+    }
+  }
+
+ private:
+  File* fileOf(std::uint64_t ino) {
+    const auto found = files_.find(ino);
+    return found == files_.end() ? nullptr : &found->second;
+  }
+
+  fuse_attr attrOf(std::uint64_t ino) {
+    fuse_attr attr{};
+    attr.ino = ino;
+    attr.blksize = 4096;
+    if (ino == FUSE_ROOT_ID) {
+      attr.mode = S_IFDIR | 0755;
+      attr.nlink = 2;
+    } else {
+      attr.mode = S_IFREG | 0644;
+      attr.nlink = 1;
+      attr.size = fileOf(ino)->data.size();
+      attr.blocks = (attr.size + 511) / 512;
+    }
+    return attr;
+  }
+
+  std::string entryOf(std::uint64_t ino) {
+    fuse_entry_out entry{};
+    entry.nodeid = ino;
+    entry.attr = attrOf(ino);  // nothing is cached: every look is asked
+    return bytesOf(entry);
+  }
+
+  std::uint64_t find(const std::string& name) const {
+    for (const auto& [ino, file] : files_) {
+      if (file.name == name) return ino;
+    }
+    return 0;
+  }
+
+  static Reply init(const fuse_init_in& init) {
+    fuse_init_out out{};
+    out.major = FUSE_KERNEL_VERSION;
+    out.minor = FUSE_KERNEL_MINOR_VERSION;
+    out.max_readahead = init.max_readahead;
+    out.max_write = 128 * 1024;
+    out.max_background = 16;
+    out.congestion_threshold = 12;
+    out.time_gran = 1;
+    return {0, bytesOf(out)};
+  }
+
+  Reply lookup(const char* name) {
+    const std::uint64_t ino = find(name);
+    return ino == 0 ? failed(ENOENT) : Reply{0, entryOf(ino)};
+  }
+
+  Reply attributes(std::uint64_t ino, const fuse_setattr_in* set) {
+    if (ino != FUSE_ROOT_ID && fileOf(ino) == nullptr) return failed(ENOENT);
+    if (set != nullptr && (set->valid & FATTR_SIZE) != 0 && ino != FUSE_ROOT_ID) {
+      fileOf(ino)->data.resize(set->size);
+    }
+    fuse_attr_out out{};
+    out.attr = attrOf(ino);
+    return {0, bytesOf(out)};
+  }
+
+  Reply create(const char* name) {
+    std::uint64_t ino = find(name);
+    if (ino == 0) ino = nextIno_++;
+    files_[ino] = File{name, ""};
+    fuse_open_out open{};
+    open.fh = ino;
+    open.open_flags = FOPEN_DIRECT_IO;  // every write reaches this server at once
+    return {0, entryOf(ino) + bytesOf(open)};
+  }
+
+  Reply open(std::uint64_t ino, const fuse_open_in& open) {
+    File* file = fileOf(ino);
+    if (file == nullptr) return failed(ENOENT);
+    if ((open.flags & O_TRUNC) != 0) file->data.clear();
+    fuse_open_out out{};
+    out.fh = ino;
+    out.open_flags = FOPEN_DIRECT_IO;
+    return {0, bytesOf(out)};
+  }
+
+  static Reply openFolder(std::uint64_t ino) {
+    if (ino != FUSE_ROOT_ID) return failed(ENOTDIR);
+    fuse_open_out out{};
+    out.fh = ino;
+    return {0, bytesOf(out)};
+  }
+
+  Reply read(std::uint64_t ino, const fuse_read_in& read) {
+    const File* file = fileOf(ino);
+    if (file == nullptr) return failed(ENOENT);
+    const auto start = std::min<std::uint64_t>(read.offset, file->data.size());
+    return {0, file->data.substr(start, read.size)};
+  }
+
+  Reply write(std::uint64_t ino, const fuse_write_in& write, const char* bytes) {
+    File* file = fileOf(ino);
+    if (file == nullptr) return failed(ENOENT);
+    if (file->data.size() < write.offset + write.size) file->data.resize(write.offset + write.size);
+    file->data.replace(write.offset, write.size, bytes, write.size);
+    fuse_write_out out{};
+    out.size = write.size;
+    return {0, bytesOf(out)};
+  }
+
+  // Every close of a file sends a flush: here it fails for the names given.
+  Reply flush(std::uint64_t ino) {
+    const File* file = fileOf(ino);
+    if (file == nullptr) return failed(ENOENT);
+    return failing_.count(file->name) != 0 ? failed(EDQUOT) : Reply{};
+  }
+
+  Reply readFolder(std::uint64_t ino, const fuse_read_in& read) {
+    if (ino != FUSE_ROOT_ID) return failed(ENOTDIR);
+    Reply reply;
+    std::uint64_t index = 0;
+    for (const auto& [fileIno, file] : files_) {
+      if (++index <= read.offset) continue;
+      fuse_dirent entry{};
+      entry.ino = fileIno;
+      entry.off = index;
+      entry.namelen = static_cast<std::uint32_t>(file.name.size());
+      entry.type = DT_REG;
+      std::string record = bytesOf(entry).substr(0, FUSE_NAME_OFFSET) + file.name;
+      record.resize(FUSE_DIRENT_SIZE(&entry), '\0');
+      if (reply.bytes.size() + record.size() > read.size) break;
+      reply.bytes += record;
+    }
+    return reply;
+  }
+
+  const std::set<std::string>& failing_;
+  std::map<std::uint64_t, File> files_;
+  std::uint64_t nextIno_ = FUSE_ROOT_ID + 1;
+};
 
 }  // namespace
 
@@ -91,137 +257,22 @@ FlushFailingFs::~FlushFailingFs() {
 }
 
 void FlushFailingFs::serve() {
-  Files files;
-  std::uint64_t nextIno = FUSE_ROOT_ID + 1;
+  Server server(failing_);
   std::vector<char> buffer(1 << 20);
   for (;;) {
     const ssize_t got = ::read(device_, buffer.data(), buffer.size());
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got < static_cast<ssize_t>(sizeof(fuse_in_header))) return;  // unmounted
     const auto& in = *reinterpret_cast<const fuse_in_header*>(buffer.data());
-    const char* arg = buffer.data() + sizeof in;
-    int error = 0;
-    std::string reply;
-    switch (in.opcode) {
-      case FUSE_INIT: {
-        const auto& init = *reinterpret_cast<const fuse_init_in*>(arg);
-        fuse_init_out out{};
-        out.major = FUSE_KERNEL_VERSION;
-        out.minor = FUSE_KERNEL_MINOR_VERSION;
-        out.max_readahead = init.max_readahead;
-        out.max_write = 128 * 1024;
-        out.max_background = 16;
-        out.congestion_threshold = 12;
-        out.time_gran = 1;
-        reply = bytesOf(out);
-        break;
-      }
-      case FUSE_LOOKUP: {
-        const std::uint64_t ino = find(files, arg);
-        if (ino == 0) {
-          error = ENOENT;
-        } else {
-          reply = bytesOf(entryOf(ino, files));
-        }
-        break;
-      }
-      case FUSE_GETATTR:
-      case FUSE_SETATTR: {
-        if (in.nodeid != FUSE_ROOT_ID && files.count(in.nodeid) == 0) {
-          error = ENOENT;
-          break;
-        }
-        if (in.opcode == FUSE_SETATTR) {
-          const auto& set = *reinterpret_cast<const fuse_setattr_in*>(arg);
-          if ((set.valid & FATTR_SIZE) != 0 && in.nodeid != FUSE_ROOT_ID) {
-            files[in.nodeid].data.resize(set.size);
-          }
-        }
-        fuse_attr_out out{};
-        out.attr = attrOf(in.nodeid, files);
-        reply = bytesOf(out);
-        break;
-      }
-      case FUSE_CREATE: {
-        const char* name = arg + sizeof(fuse_create_in);
-        std::uint64_t ino = find(files, name);
-        if (ino == 0) ino = nextIno++;
-        files[ino] = File{name, ""};
-        fuse_open_out open{};
-        open.fh = ino;
-        open.open_flags = FOPEN_DIRECT_IO;  // every write reaches this server at once
-        reply = bytesOf(entryOf(ino, files)) + bytesOf(open);
-        break;
-      }
-      case FUSE_OPEN:
-      case FUSE_OPENDIR: {
-        const auto& open = *reinterpret_cast<const fuse_open_in*>(arg);
-        if (in.opcode == FUSE_OPEN && (open.flags & O_TRUNC) != 0) files[in.nodeid].data.clear();
-        fuse_open_out out{};
-        out.fh = in.nodeid;
-        out.open_flags = in.opcode == FUSE_OPEN ? FOPEN_DIRECT_IO : 0;
-        reply = bytesOf(out);
-        break;
-      }
-      case FUSE_READ: {
-        const auto& read = *reinterpret_cast<const fuse_read_in*>(arg);
-        const std::string& data = files[in.nodeid].data;
-        const auto start = std::min<std::uint64_t>(read.offset, data.size());
-        reply = data.substr(start, read.size);
-        break;
-      }
-      case FUSE_WRITE: {
-        const auto& write = *reinterpret_cast<const fuse_write_in*>(arg);
-        std::string& data = files[in.nodeid].data;
-        if (data.size() < write.offset + write.size) data.resize(write.offset + write.size);
-        data.replace(write.offset, write.size, arg + sizeof write, write.size);
-        fuse_write_out out{};
-        out.size = write.size;
-        reply = bytesOf(out);
-        break;
-      }
-      case FUSE_FLUSH:
-      case FUSE_FSYNC:
-        if (failing_.count(files[in.nodeid].name) != 0) error = EDQUOT;
-        break;
-      case FUSE_READDIR: {
-        const auto& read = *reinterpret_cast<const fuse_read_in*>(arg);
-        std::uint64_t index = 0;
-        for (const auto& [ino, file] : files) {
-          if (++index <= read.offset) continue;
-          fuse_dirent entry{};
-          entry.ino = ino;
-          entry.off = index;
-          entry.namelen = static_cast<std::uint32_t>(file.name.size());
-          entry.type = DT_REG;
-          std::string record = bytesOf(entry).substr(0, FUSE_NAME_OFFSET) + file.name;
-          record.resize(FUSE_DIRENT_SIZE(&entry), '\0');
-          if (reply.size() + record.size() > read.size) break;
-          reply += record;
-        }
-        break;
-      }
-      case FUSE_RELEASE:
-      case FUSE_RELEASEDIR:
-        break;
-      case FUSE_STATFS:
-        reply = bytesOf(fuse_statfs_out{});
-        break;
-      case FUSE_FORGET:
-      case FUSE_BATCH_FORGET:
-      case FUSE_INTERRUPT:
-        continue;  // these take no reply
-      default:
-        error = ENOSYS;  // the kernel makes do without, or fails the call
-        break;
-    }
+    const std::optional<Reply> reply = server.answer(in, buffer.data() + sizeof in);
+    if (!reply) continue;
     fuse_out_header out{};
     out.unique = in.unique;
-    out.error = -error;
-    if (error != 0) reply.clear();
-    out.len = static_cast<std::uint32_t>(sizeof out + reply.size());
-    iovec parts[2] = {{&out, sizeof out}, {reply.data(), reply.size()}};
-    if (::writev(device_, parts, reply.empty() ? 1 : 2) < 0 && errno == ENODEV) return;
+    out.error = -reply->error;
+    const std::string& bytes = reply->error != 0 ? std::string() : reply->bytes;
+    out.len = static_cast<std::uint32_t>(sizeof out + bytes.size());
+    iovec parts[2] = {{&out, sizeof out}, {const_cast<char*>(bytes.data()), bytes.size()}};
+    if (::writev(device_, parts, bytes.empty() ? 1 : 2) < 0 && errno == ENODEV) return;
   }
 }
 

@@ -1,31 +1,40 @@
 // The flush-failing file system for a test script (the Windows programs'
-// under wine): mounts it on FOLDER, failing the close of each NAME, prints
-// "mounted", and unmounts when its standard input ends. Exits 77 where it
-// cannot mount (not root, no /dev/fuse).
+// under wine): mounts it on FOLDER, failing the close of each NAME, runs
+// COMMAND in it, unmounts, and exits with COMMAND's status. Exits 77 where
+// it cannot mount (not root, no /dev/fuse).
 //
-// Usage: flush_failing_fs FOLDER NAME...
+// Usage: flush_failing_fs FOLDER NAME... -- COMMAND...
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 
 #include "e2e/flush_failing_fs.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: flush_failing_fs FOLDER NAME...\n");
+  char** dashes =
+      std::find_if(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--") == 0; });
+  if (argc < 2 || dashes == argv + argc || dashes + 1 == argv + argc) {
+    std::fprintf(stderr, "usage: flush_failing_fs FOLDER NAME... -- COMMAND...\n");
     return 2;
   }
-  const e2e::FlushFailingFs fs(argv[1], std::set<std::string>(argv + 2, argv + argc));
+  const e2e::FlushFailingFs fs(argv[1], std::set<std::string>(argv + 2, dashes));
   if (!fs.mounted()) {
     std::fprintf(stderr, "flush_failing_fs: %s\n", fs.why().c_str());
     return 77;
   }
-  std::printf("mounted\n");
-  std::fflush(stdout);
-  char ignored[64];
-  while (::read(STDIN_FILENO, ignored, sizeof ignored) > 0) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execvp(dashes[1], dashes + 1);
+    std::fprintf(stderr, "flush_failing_fs: cannot run %s: %s\n", dashes[1], std::strerror(errno));
+    ::_exit(127);
   }
-  return 0;
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return 126;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
