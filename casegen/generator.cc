@@ -1,6 +1,5 @@
 #include "casegen/generator.h"
 
-#include <cerrno>
 #include <charconv>
 #include <string>
 
@@ -24,35 +23,28 @@ void appendNumber(std::string& line, int value) {
   line.append(digits, result.ptr);
 }
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-bool writeLine(std::FILE* out, const std::string& line) {
-  return std::fwrite(line.data(), 1, line.size(), out) == line.size();
-}
-
 }  // namespace
 
 std::error_code writeInstance(std::FILE* out, Draw draw) {
   const int n = draw(kMinRecords, kMaxRecords);
+  // The count line waits for the first record, and goes out with it.
   std::string line;
   appendNumber(line, n);
   line += '\n';
-  // The count line waits in the buffer for the first record's flush.
-  if (!writeLine(out, line)) return lastError();
-
+  std::error_code error;
   for (int row = 0; row < n; ++row) {
     // All three values are drawn before any of the line is written.
     const int a = draw(kMinValue, kMaxValue);
     const int b = draw(kMinValue, kMaxValue);
     const int c = draw(kMinValue, kMaxValue);
-    line.clear();
     appendNumber(line, a);
     line += ' ';
     appendNumber(line, b);
     line += ' ';
     appendNumber(line, c);
     line += '\n';
-    if (!writeLine(out, line) || std::fflush(out) != 0) return lastError();
+    if (!common::writeNow(out, line, error)) return error;
+    line.clear();
   }
   return {};
 }

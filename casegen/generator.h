@@ -20,9 +20,10 @@ using Draw = int (*)(int l, int r);
 
 // Writes one instance to `out`, its numbers drawn with `draw` in the order
 // they are written: the count, then each record's values left to right, all
-// three before its line. Each record line is flushed. Returns what went
-// wrong, if a write failed.
-// REQUIRES: `out` is open for writing.
+// three before its line. Each record line is handed to the system at once,
+// the count line with the first. Returns what went wrong, if a write failed.
+// REQUIRES: `out` is open for writing, has a file descriptor, and holds
+// nothing in its buffer.
 std::error_code writeInstance(std::FILE* out, Draw draw);
 
 // Reopens standard output onto the case's input file (created or truncated)

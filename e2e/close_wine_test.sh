@@ -64,5 +64,27 @@ on_failing_fs "$records/inputs" input04.txt env WINEDEBUG=-all "$wine" "$casegen
 for i in 1 2 3 5; do
   [ "$(wc -l <"$work/kept/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
 done
+
+# A full disk (a small tmpfs, mounted as root where the test can): every
+# case is reported, in the system's words rather than the C runtime's.
+full="$work/full"
+mkdir -p "$full"
+# shellcheck disable=SC2317 # called by test_lib.sh at exit
+cleanup_more() { umount -l "$full" 2>/dev/null || true; }
+if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
+  mkdir "$full/inputs"
+  head -c 65536 /dev/zero >"$full/padding" 2>/dev/null || true  # fills it
+  cd "$full"
+  status=0
+  env WINEDEBUG=-all "$wine" "$casegen" 2>"$work/stderr" </dev/null || status=$?
+  cd /
+  [ "$status" = 1 ] || fail "casegen on a full disk exited with $status"
+  [ "$(grep -c '^casegen: inputs.input0[1-5].txt: cannot write: ' "$work/stderr")" = 5 ] ||
+    fail "casegen on a full disk reported: $(cat "$work/stderr")"
+  ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
+    fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"
+  echo "casegen on a full disk reported: $(head -n 1 "$work/stderr" | tr -d '\r')"
+  umount "$full"
+fi
 cd /
-finish "a close that fails is reported under wine, and the other cases are written"
+finish "a close that fails and a full disk are reported under wine, and the other cases are written"
