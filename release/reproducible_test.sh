@@ -4,13 +4,14 @@
 # UTC, the other under umask 077 fourteen hours ahead. Checks what is
 # committed: changes not yet committed are not in the clones.
 #
-# Usage: reproducible_test.sh SOURCE_DIR PRESET FILE...
-#   runs the workflow PRESET in each clone, and compares the FILEs (paths in
-#   build/PRESET, which may hold a *).
+# Usage: reproducible_test.sh SOURCE_DIR PRESET[,PRESET...] FILE...
+#   runs the workflow PRESETs in turn in each clone, and compares the FILEs
+#   (paths in build/LAST_PRESET, which may hold a *).
 # Exits 77 (skipped) where SOURCE_DIR is no git checkout.
 set -euo pipefail
 source=$1
-preset=$2
+IFS=, read -r -a presets <<<"$2"
+preset=${presets[-1]}
 shift 2
 git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
   echo "skipped: $source is no git checkout"
@@ -24,7 +25,10 @@ build() {
   (
     umask "$mask"
     git clone -q "$source" "$work/$clone"
-    cd "$work/$clone" && TZ=$zone cmake --workflow --preset "$preset" >"$work/build.log" 2>&1
+    cd "$work/$clone" || exit 1
+    for each in "${presets[@]}"; do
+      TZ=$zone cmake --workflow --preset "$each" >>"$work/build.log" 2>&1 || exit 1
+    done
   ) || {
     cat "$work/build.log" >&2
     exit 1

@@ -54,8 +54,10 @@ if ready "the fuzz targets" fuzz; then
 fi
 
 if ready "the Linux release and its tests" release; then
-  echo "== Linux release: the .deb and the static tarballs, and their tests"
-  cmake --workflow --preset linux-release
+  echo "== Linux release: the .debs and the static tarballs, and their tests"
+  for preset in linux-arm64 linux-static-x86_64 linux-static-aarch64 linux-release; do
+    cmake --workflow --preset "$preset"
+  done
   ctest --preset linux-release
 fi
 

@@ -6,16 +6,27 @@
 # of one commit give the same bytes (see release/pack_lib.sh); names are
 # sorted and owners are root.
 #
-# Usage: pack-linux.sh BUILD_DIR SOURCE_DIR VERSION [OUTPUT_DIR]
-#   CXX_FLAGS and LINKER_FLAGS (environment): the build's flags, which the
-#   static builds share.
+# Usage: pack-linux.sh BUILD_DIR SOURCE_DIR VERSION ARM64_DIR STATIC_X86_64_DIR
+#                      STATIC_AARCH64_DIR [OUTPUT_DIR]
+#   BUILD_DIR holds this machine's programs, built; the other three the
+#   trees that the presets linux-arm64, linux-static-x86_64 and
+#   linux-static-aarch64 built.
 # Needs dpkg-dev (dpkg-shlibdeps), g++-aarch64-linux-gnu, Debian's arm64
 # C and C++ libraries (libc6:arm64, libstdc++6:arm64) and Ninja.
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 version=$3
-out=$(realpath "${4:-$1}")
+arm64_tree=$4
+declare -A static_trees=([x86_64]="$5" [aarch64]="$6")
+out=$(realpath "${7:-$1}")
+for tree in "$arm64_tree" "${static_trees[@]}"; do
+  if [ ! -x "$tree/ringscore/ringscore" ] || [ ! -x "$tree/casegen/casegen" ]; then
+    echo "pack-linux: ${tree:-a tree} holds no programs: build it first (cmake --workflow --preset" \
+      "$(basename "${tree:-PRESET}")), as CONTRIBUTING.md says" >&2
+    exit 1
+  fi
+done
 umask 022
 
 # shellcheck source=release/pack_lib.sh
@@ -63,28 +74,6 @@ changelog() {
     END { close_entry() }' "$source/NEWS.md"
 }
 
-# build_tree TREE TARGET TOOLCHAIN CMAKE_OPTION...: configures and builds the
-# programs in TREE for TARGET (x86_64 or aarch64) with the build's flags,
-# quietly when it works; all of its output, and the reason, when it does not.
-build_tree() {
-  local tree=$1 target=$2 toolchain=$3 flags=${CXX_FLAGS:-}
-  shift 3
-  # ARM's control-flow protection has its own name, as dpkg-buildflags gives it.
-  [ "$target" = x86_64 ] || flags=${flags//-fcf-protection/-mbranch-protection=standard}
-  echo "pack-linux: the programs for $target ($*), built in $tree"
-  if ! {
-    cmake -S "$source" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" \
-      ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$source/cmake/$toolchain"} \
-      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="${LINKER_FLAGS:-}" &&
-      cmake --build "$tree"
-  } >"$tree.log" 2>&1; then
-    cat "$tree.log" >&2
-    echo "pack-linux: the build for $target failed; its output is above" >&2
-    exit 1
-  fi
-}
-
 # tree_strip TREE: the strip of the tree's toolchain.
 tree_strip() { grep -m1 '^CMAKE_STRIP:' "$1/CMakeCache.txt" | cut -d= -f2; }
 
@@ -126,18 +115,16 @@ deb() {
   rm -rf "$debsrc"
   checksum pack-linux "$deb"
 }
-# The build's own programs for this machine; for ARM, built here with the
-# cross-compiler (their Depends need Debian's arm64 libraries installed).
+# This machine's programs, and ARM's, cross-built (their Depends need
+# Debian's arm64 libraries installed).
 deb "$(dpkg --print-architecture)" "$build"
-build_tree "$build/arm64" aarch64 aarch64-linux-gnu.cmake -DKIT_STATIC=OFF
-deb arm64 "$build/arm64"
+deb arm64 "$arm64_tree"
 
 # --- The tarballs -----------------------------------------------------------
-# tarball ARCH [TOOLCHAIN]: builds the static programs in BUILD_DIR/static-ARCH,
-# and packs what they install.
+# tarball ARCH: packs what the static programs' tree for ARCH installs.
 tarball() {
-  local target=$1 name="casekit-$version-linux-$1" tree="$build/static-$1"
-  build_tree "$tree" "$target" "${2:-}" -DKIT_STATIC=ON
+  local target=$1 name="casekit-$version-linux-$1" tree=${static_trees[$1]}
+  echo "pack-linux: the tarball for $target"
   stage="$out/$name.stage"
   rm -rf "$stage"
   cmake --install "$tree" --prefix "$stage/$name" >/dev/null
@@ -152,7 +139,7 @@ tarball() {
   checksum pack-linux "$out/$name.tar.gz"
 }
 tarball x86_64
-tarball aarch64 aarch64-linux-gnu.cmake
+tarball aarch64
 
 # One list of every Linux release file, so that `sha256sum -c SHA256SUMS`
 # checks a whole download.
