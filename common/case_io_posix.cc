@@ -93,7 +93,8 @@ void prepareProcess() {
 std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
                                           bool forWriting) {
   const int target = fileno(stream);
-  // Whatever the stream still holds of the last case stays there.
+  // What the stream still holds goes to the last case's file, or is
+  // dropped: none of it may reach this one.
   if (forWriting) std::fflush(stream);
   __fpurge(stream);
   std::clearerr(stream);
