@@ -47,7 +47,8 @@ Reply failed(int error) { return {error, ""}; }
 // out is refused, never made.
 class Server {
  public:
-  explicit Server(const std::set<std::string>& failing) : failing_(failing) {}
+  Server(const std::set<std::string>& failing, const std::set<std::string>& fullAlready)
+      : failing_(failing), fullAlready_(fullAlready) {}
 
   // The reply to one request; nothing where the request takes none.
   std::optional<Reply> answer(const fuse_in_header& in, const char* arg) {
@@ -189,6 +190,7 @@ class Server {
   Reply write(std::uint64_t ino, const fuse_write_in& write, const char* bytes) {
     File* file = fileOf(ino);
     if (file == nullptr) return failed(ENOENT);
+    if (fullAlready_.count(file->name) != 0) return failed(EDQUOT);
     if (file->data.size() < write.offset + write.size) file->data.resize(write.offset + write.size);
     file->data.replace(write.offset, write.size, bytes, write.size);
     fuse_write_out out{};
@@ -223,14 +225,16 @@ class Server {
   }
 
   const std::set<std::string>& failing_;
+  const std::set<std::string>& fullAlready_;
   std::map<std::uint64_t, File> files_;
   std::uint64_t nextIno_ = FUSE_ROOT_ID + 1;
 };
 
 }  // namespace
 
-FlushFailingFs::FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing)
-    : folder_(folder), failing_(std::move(failing)) {
+FlushFailingFs::FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing,
+                               std::set<std::string> fullAlready)
+    : folder_(folder), failing_(std::move(failing)), fullAlready_(std::move(fullAlready)) {
   device_ = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
   if (device_ < 0) {
     why_ = std::string("cannot open /dev/fuse: ") + std::strerror(errno);
@@ -257,7 +261,7 @@ FlushFailingFs::~FlushFailingFs() {
 }
 
 void FlushFailingFs::serve() {
-  Server server(failing_);
+  Server server(failing_, fullAlready_);
   std::vector<char> buffer(1 << 20);
   for (;;) {
     const ssize_t got = ::read(device_, buffer.data(), buffer.size());

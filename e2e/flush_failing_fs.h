@@ -17,7 +17,10 @@ namespace e2e {
 class FlushFailingFs {
  public:
   // Mounts an empty file system on `folder`, which must exist and be empty.
-  FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing);
+  // The close of each of `failing` fails; so does every write to each of
+  // `fullAlready`, as where the quota was full before the run.
+  FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing,
+                 std::set<std::string> fullAlready = {});
   ~FlushFailingFs();  // unmounts it
   FlushFailingFs(const FlushFailingFs&) = delete;
   FlushFailingFs& operator=(const FlushFailingFs&) = delete;
@@ -31,6 +34,7 @@ class FlushFailingFs {
 
   std::filesystem::path folder_;
   std::set<std::string> failing_;
+  std::set<std::string> fullAlready_;
   int device_ = -1;
   bool mounted_ = false;
   std::string why_;

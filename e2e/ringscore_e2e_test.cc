@@ -608,9 +608,11 @@ TEST_F(RingscoreTest, ADeviceThatReadsAsAFileIsRead) {
 // A home folder on a network file system with a full quota: the write is
 // taken, and the failure comes at the close.
 // A score file left empty by a bad case is checked at its close too.
+// A file whose writes fail too is told once, not again at its close.
 TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
   writeCases({{4, "x\n"}});
-  FlushFailingFs outputs(folder_.path() / "outputs", {"output02.txt", "output04.txt"});
+  FlushFailingFs outputs(folder_.path() / "outputs",
+                         {"output02.txt", "output03.txt", "output04.txt"}, {"output03.txt"});
   if (!outputs.mounted()) GTEST_SKIP() << outputs.why();
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 1);
@@ -618,9 +620,10 @@ TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
   EXPECT_EQ(result.stderrLines(),
             (std::vector<std::string>{
                 "ringscore: outputs/output02.txt: cannot write: " + quota,
+                "ringscore: outputs/output03.txt: cannot write: " + quota,
                 "ringscore: inputs/input04.txt:1: count \"x\" is not a decimal integer",
                 "ringscore: outputs/output04.txt: cannot write: " + quota}));
-  expectGoodScores({1, 3, 5});
+  expectGoodScores({1, 5});
 }
 
 // A working folder it may not look in is not one without folders.

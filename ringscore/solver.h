@@ -30,8 +30,8 @@ namespace ringscore {
 
 // The score lines of one case, written to a file or, for tests and
 // fuzzing, to memory. Each line is handed to the system before the next
-// ring string is scored; the first write that fails is kept, so that the
-// case tells it once and writes no more.
+// ring string is scored; a write that fails is kept, so that the case tells
+// it once, writes no more and leaves its close unchecked.
 class ScoreFile {
  public:
   // REQUIRES: `out` has a file descriptor, nothing in its buffer, and
@@ -40,10 +40,10 @@ class ScoreFile {
   // REQUIRES: `memory` outlives this object.
   explicit ScoreFile(std::string* memory) : memory_(memory) {}
 
-  // Writes `finres` on a line of its own. Returns false if this write, or
-  // an earlier one, failed. Inline: it runs once for every ring string.
+  // Writes `finres` on a line of its own. Returns false if the write failed;
+  // error() then says why. Inline: it runs once for every ring string.
+  // REQUIRES: no earlier write failed.
   bool writeScore(int finres) {
-    if (error_) return false;
     char line[4];
     char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
     *end++ = '\n';
@@ -55,7 +55,7 @@ class ScoreFile {
     return common::writeNow(out_, bytes, error_);
   }
 
-  // The first write that failed, if any.
+  // The write that failed, if any.
   const std::error_code& error() const { return error_; }
 
  private:
