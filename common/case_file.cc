@@ -39,10 +39,11 @@ std::string lookAlikeHint(const std::string& path) {
   struct Candidate {
     std::string other;
     std::string advice;
+    bool present = false;
   };
   std::vector<Candidate> candidates = {
       {name + ".txt", ", which Explorer shows as " + name + ": rename it " + name + typed},
-      {"", ": rename it " + name + typed},
+      {"", ": rename it " + name + typed},  // a name in another case, found below
       {stem + ".csv", ": rename it " + name + " (in Explorer, show file name extensions first)"},
       {stem, ": rename it " + name},
   };
@@ -52,7 +53,6 @@ std::string lookAlikeHint(const std::string& path) {
         {unpadded + ".txt", ": rename it " + name + " (in Explorer, type " + stem + ")"});
   }
   std::vector<std::string> cased;
-  std::vector<bool> present(candidates.size(), false);
   for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
        it.increment(error)) {
     // Only a file can be the case file meant; a folder or a dangling link
@@ -60,22 +60,19 @@ std::string lookAlikeHint(const std::string& path) {
     std::error_code notFile;
     if (!it->is_regular_file(notFile)) continue;
     const std::string other = pathText(it->path().filename());
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-      if (!candidates[k].other.empty() && other == candidates[k].other) present[k] = true;
+    for (Candidate& candidate : candidates) {
+      candidate.present =
+          candidate.present || (!candidate.other.empty() && other == candidate.other);
     }
     if (other != name && sameIgnoringCase(other, name)) cased.push_back(other);
   }
   // The folder's order is the disk's; a sorted pick says the same every run.
   std::sort(cased.begin(), cased.end());
-  if (!cased.empty()) {
-    candidates[1].other = cased[0];
-    present[1] = true;
-  }
+  if (!cased.empty()) candidates[1] = {cased[0], candidates[1].advice, true};
   const std::string folder = pathText(wanted.parent_path());
-  for (std::size_t k = 0; k < candidates.size(); ++k) {
-    if (present[k]) {
-      return "; " + folder + " holds " + quoteForMessage(candidates[k].other) +
-             candidates[k].advice;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.present) {
+      return "; " + folder + " holds " + quoteForMessage(candidate.other) + candidate.advice;
     }
   }
   return "";

@@ -16,12 +16,11 @@
 namespace common {
 
 // Called first in `main`, so that how the program was started changes no
-// case. A standard stream that was closed (`ringscore <&-`, as some job
-// runners start programs) gets the null device, so no case file lands on
-// its descriptor and no report names the closing of it. On POSIX a report
-// that meets a closed pipe (`ringscore 2>&1 | head`), or a write past a
-// file-size limit (`ulimit -f`), fails with EPIPE or EFBIG instead of
-// ending the process half way through a case.
+// case. On POSIX a report that meets a closed pipe (`ringscore 2>&1 |
+// head`), or a write past a file-size limit (`ulimit -f`), fails with EPIPE
+// or EFBIG instead of ending the process half way through a case. (A
+// standard stream closed at start, `ringscore <&-`, changes nothing either:
+// see reopenCaseFile.)
 void prepareProcess();
 
 // Hands `bytes` to the operating system at once, through the file descriptor
@@ -36,11 +35,13 @@ bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error)
 // Points `stream` at the case file `path`, opened for writing (created or
 // truncated) or for reading, in binary. Returns why it could not, in the
 // words of the report after "cannot open for ...: "; the stream then reads
-// or writes nothing of an earlier case. What was opened is looked at, not
-// the name, so a file swapped for another mid-run changes nothing: a named
-// pipe, a socket or a terminal is refused without waiting for a program at
-// its other end, and a folder is named as one. A device that reads as a
-// file (/dev/null) is taken.
+// or writes nothing of an earlier case. The file is opened on a descriptor
+// of its own and only then put on the stream's, so a stream closed at start
+// or a failed open leaves no file on the wrong descriptor. What was opened
+// is looked at, not the name, so a file swapped for another mid-run changes
+// nothing: a named pipe, a socket or a terminal is refused without waiting
+// for a program at its other end, and a folder is named as one. A device
+// that reads as a file (/dev/null) is taken.
 // REQUIRES: `stream` is stdin (for reading) or stdout (for writing).
 std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
                                           bool forWriting);

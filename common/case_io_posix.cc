@@ -31,23 +31,20 @@ void pointAtNull(int fd) {
   }
 }
 
-// What a case file must not be, told from what was opened or, where the
-// open itself failed, from the name.
+// What an opened case file must not be. (A socket never opens: see
+// openFailureText.)
 std::optional<std::string> notAFile(const struct stat& info, int fd) {
   if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
-  if (S_ISSOCK(info.st_mode)) return std::string("it is a socket, not a file");
   if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
-  if (fd >= 0 && S_ISCHR(info.st_mode) && ::isatty(fd)) {
-    return std::string("it is a terminal, not a file");
-  }
+  if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
   return std::nullopt;
 }
 
 std::string openFailureText(const std::string& path, int error) {
+  // A folder refuses writing with EISDIR.
+  if (error == EISDIR) return "it is a folder, not a file";
   struct stat info;
   const bool named = ::stat(path.c_str(), &info) == 0;
-  // A folder refuses writing with EISDIR.
-  if (error == EISDIR && named && S_ISDIR(info.st_mode)) return "it is a folder, not a file";
   // A socket, or a pipe with no program at its other end, refuses a
   // non-blocking open with ENXIO, and so does a device with no device
   // behind it. The pipe may have been swapped away again by now.
@@ -80,12 +77,10 @@ bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error)
   return true;
 }
 
+// A standard stream closed at start needs nothing: a case file is opened on
+// a descriptor of its own and put in place with dup2, so the stream's old
+// descriptor is never closed by a failed open, nor taken by another file.
 void prepareProcess() {
-  // In order, so that the null device, opened on the lowest free
-  // descriptor, lands on the closed one.
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) pointAtNull(fd);
-  }
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
 }
@@ -93,9 +88,8 @@ void prepareProcess() {
 std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
                                           bool forWriting) {
   const int target = fileno(stream);
-  // What the stream still holds goes to the last case's file, or is
-  // dropped: none of it may reach this one.
-  if (forWriting) std::fflush(stream);
+  // Whatever stdio still holds for the stream (input read ahead, output a
+  // failed write left) belongs to the last case: none of it may reach this.
   __fpurge(stream);
   std::clearerr(stream);
   // Non-blocking, so that a pipe swapped in for the file is seen, not waited on.

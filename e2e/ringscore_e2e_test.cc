@@ -502,6 +502,8 @@ TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
   std::filesystem::remove(folder_.path() / "inputs" / "input02.txt");
   ASSERT_EQ(::mkfifo((folder_.path() / "inputs" / "input02.txt").c_str(), 0644), 0);
   ASSERT_EQ(::mkfifo((folder_.path() / "outputs" / "output04.txt").c_str(), 0644), 0);
+  // A case file that is there, though no file, is not missing: no look-alike.
+  folder_.write("inputs/input02.txt.txt", kGoodCase);
   const RunResult result = folder_.run(RINGSCORE_EXE, "", "timeout 60");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
