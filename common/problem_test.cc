@@ -39,3 +39,41 @@ TEST(ProblemTest, QuotesARunOfOneUnprintableByteShortly) {
 
 }  // namespace
 }  // namespace common
+
+namespace common {
+namespace {
+
+// A folder name reaches the terminal as it is only where it is UTF-8 that
+// spells no control character; anything else shows byte by byte as \xNN.
+TEST(EscapeControlsTest, PassesUtf8AndEscapesTheRest) {
+  struct Row {
+    std::string name;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"a\x7F", "a\\x7F"},                                       // DEL
+      {"\xC2\x80", "\\xC2\\x80"},                                // U+0080, the first C1 control
+      {"\xC2\x9F", "\\xC2\\x9F"},                                // U+009F, the last
+      {"\xC2\xA0", "\xC2\xA0"},                                  // U+00A0 is text
+      {"\xDF\xBF", "\xDF\xBF"},                                  // U+07FF, the last of two bytes
+      {"\xE0\xA0\x80", "\xE0\xA0\x80"},                          // U+0800, the first of three
+      {"\xEF\xBF\xBF", "\xEF\xBF\xBF"},                          // U+FFFF, the last of three
+      {"\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},                  // U+10000, the first of four
+      {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},                  // U+10FFFF, the last there is
+      {"\xC1\xBF", "\\xC1\\xBF"},                                // U+007F spelled long
+      {"\xE0\x9F\xBF", "\\xE0\\x9F\\xBF"},                       // U+07FF spelled long
+      {"\xF0\x8F\xBF\xBF", "\\xF0\\x8F\\xBF\\xBF"},              // U+FFFF spelled long
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},                       // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},              // past U+10FFFF
+      {"\xF5\x80\x80\x80", "\\xF5\\x80\\x80\\x80"},              // no such lead byte
+      {"\x80x", "\\x80x"},                                       // a continuation alone
+      {"\xE2\x82", "\\xE2\\x82"},                                // cut short
+      {"Jos\xC3\xA9 \xE5\xBC\xA0", "Jos\xC3\xA9 \xE5\xBC\xA0"},  // names authors have
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(escapeControls(row.name), row.shown) << testing::PrintToString(row.name);
+  }
+}
+
+}  // namespace
+}  // namespace common
