@@ -22,6 +22,9 @@ if(KIT_STATIC)
   target_link_options(kit_static INTERFACE -static-pie)
 endif()
 
+# The copyright holder, as the licence names it: the one place it is written.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE KIT_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+
 # Gives the program `target` its manifest (long paths, the Windows versions
 # it supports) and a version resource (Properties, Details on Windows) with
 # the project's version, `description` and copyright. Elsewhere it does
@@ -33,8 +36,6 @@ function(kit_version_resource target description)
   set(KIT_PROGRAM ${target})
   set(KIT_DESCRIPTION "${description}")
   set(KIT_MANIFEST ${PROJECT_SOURCE_DIR}/release/windows/program.manifest)
-  # The holder, as the licence names it: one place for it.
-  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE KIT_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
   configure_file(${PROJECT_SOURCE_DIR}/release/windows/version.rc.in
                  ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc @ONLY)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
