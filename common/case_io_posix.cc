@@ -64,12 +64,9 @@ bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error)
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      error = lastError();
-      return false;
-    }
-    if (written == 0) {
-      error = std::make_error_code(std::errc::io_error);
+    // A write that takes nothing gives no reason: it counts as an I/O error.
+    if (written <= 0) {
+      error = written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -133,7 +130,6 @@ std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& 
 std::error_code settleFile(std::FILE* stream) {
   if (std::fflush(stream) != 0) return lastError();
   const int fd = fileno(stream);
-  if (fd < 0) return {};
   // Every close of a descriptor asks the file system to flush the file; the
   // stream keeps its own descriptor until the next case's reopen.
   const int copy = ::dup(fd);

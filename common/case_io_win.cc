@@ -60,12 +60,9 @@ bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error)
   while (!bytes.empty()) {
     const unsigned chunk = bytes.size() < INT_MAX ? static_cast<unsigned>(bytes.size()) : INT_MAX;
     const int written = _write(fd, bytes.data(), chunk);
-    if (written < 0) {
-      error = lastError();
-      return false;
-    }
-    if (written == 0) {
-      error = std::make_error_code(std::errc::io_error);
+    // A write that takes nothing gives no reason: it counts as an I/O error.
+    if (written <= 0) {
+      error = written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
       return false;
     }
     bytes.remove_prefix(std::min(static_cast<std::size_t>(written), bytes.size()));
@@ -81,7 +78,6 @@ std::error_code settleFile(std::FILE* stream) {
   _doserrno = 0;
   if (std::fflush(stream) != 0) return lastError();
   const int fd = _fileno(stream);
-  if (fd < 0) return {};
   // SMB may report a failed write only when the file is written back; a
   // device (NUL) has nothing to write back.
   const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
