@@ -25,13 +25,12 @@ void appendNumber(std::string& line, int value) {
 
 }  // namespace
 
-std::error_code writeInstance(std::FILE* out, Draw draw) {
+void writeInstance(const WriteLine& writeLine, Draw draw) {
   const int n = draw(kMinRecords, kMaxRecords);
   // The count line waits for the first record, and goes out with it.
   std::string line;
   appendNumber(line, n);
   line += '\n';
-  std::error_code error;
   for (int row = 0; row < n; ++row) {
     // All three values are drawn before any of the line is written.
     const int a = draw(kMinValue, kMaxValue);
@@ -43,23 +42,25 @@ std::error_code writeInstance(std::FILE* out, Draw draw) {
     line += ' ';
     appendNumber(line, c);
     line += '\n';
-    if (!common::writeNow(out, line, error)) return error;
+    if (!writeLine(line)) return;
     line.clear();
   }
-  return {};
 }
 
 void generateCase(int caseNumber, const common::Report& report) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
-  if (const auto why = common::reopenCaseFile(stdout, pathone, true)) {
-    report({pathone, 0, "cannot open for writing: " + *why});
+  common::CaseFile file;
+  if (const auto error = file.open(pathone, common::CaseFile::Mode::kWrite)) {
+    report({pathone, 0, error->message()});
     return;
   }
+  writeInstance([&file](std::string_view line) { return file.write(line); },
+                random_tests::getRand);
   // Network and FUSE file systems may report a failed write only when the
-  // file is closed, so the case is not done until that is checked.
-  std::error_code error = writeInstance(stdout, random_tests::getRand);
-  if (!error) error = common::settleFile(stdout);
-  if (error) report({pathone, 0, "cannot write: " + common::errorText(error)});
+  // file is closed, so the case is not done until that is checked. A write
+  // that failed is told instead.
+  const auto closed = file.close();
+  if (const auto& error = file.error() ? file.error() : closed) report({pathone, 0, error->message()});
 }
 
 }  // namespace casegen

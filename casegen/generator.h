@@ -8,8 +8,8 @@
 #ifndef CASEGEN_GENERATOR_H_
 #define CASEGEN_GENERATOR_H_
 
-#include <cstdio>
-#include <system_error>
+#include <functional>
+#include <string_view>
 
 #include "common/problem.h"
 
@@ -18,16 +18,18 @@ namespace casegen {
 // A draw of an int from [l, r]; the program's is random_tests::getRand.
 using Draw = int (*)(int l, int r);
 
-// Writes one instance to `out`, its numbers drawn with `draw` in the order
-// they are written: the count, then each record's values left to right, all
-// three before its line. Each record line is handed to the system at once,
-// the count line with the first. Returns what went wrong, if a write failed.
-// REQUIRES: `out` is open for writing, has a file descriptor, and holds
-// nothing in its buffer.
-std::error_code writeInstance(std::FILE* out, Draw draw);
+// Where a line goes: returns false if it could not be written.
+using WriteLine = std::function<bool(std::string_view line)>;
 
-// Reopens standard output onto the case's input file (created or truncated)
-// and writes a fresh random instance to it, complete and checked. Passes the
+// Writes one instance through `writeLine`, its numbers drawn with `draw` in
+// the order they are written: the count, then each record's values left to
+// right, all three before its line. Each record line is handed over at
+// once, the count line with the first. Stops at the first line that could
+// not be written.
+void writeInstance(const WriteLine& writeLine, Draw draw);
+
+// Points standard output at the case's input file (created or truncated),
+// writes a fresh random instance to it and closes it, checked. Passes the
 // problem that stopped the case, if any, to `report`; the caller goes on
 // with the next case either way.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,15 +11,26 @@ namespace {
 
 // What writeInstance writes with `draw`, as bytes.
 std::string instance(Draw draw) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return "";
-  EXPECT_FALSE(writeInstance(file, draw));
-  std::rewind(file);
   std::string bytes;
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
-  std::fclose(file);
+  writeInstance(
+      [&bytes](std::string_view line) {
+        bytes += line;
+        return true;
+      },
+      draw);
   return bytes;
+}
+
+// A file that takes no more lines after the first stops the instance there.
+TEST(WriteInstanceTest, StopsAtTheFirstLineNotWritten) {
+  int lines = 0;
+  writeInstance(
+      [&lines](std::string_view) {
+        ++lines;
+        return false;
+      },
+      [](int, int r) { return r; });
+  EXPECT_EQ(lines, 1);
 }
 
 std::string lines(const std::string& line, int count) {

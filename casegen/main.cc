@@ -16,7 +16,7 @@ int main() {
     common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
-  for (int i = 1; i <= common::kCaseCount; ++i) casegen::generateCase(i, report);
+  common::forEachCase([&report](int i) { casegen::generateCase(i, report); }, report);
   // After the per-case lines, which each tell a case's fate.
   for (const auto& problem : common::missingFolders(kProgram, {"inputs"})) report(problem);
   common::keepReportsOnScreen(kProgram, status != common::kExitClean);

@@ -2,12 +2,15 @@
 // files on POSIX.
 #include <fcntl.h>
 #include <signal.h>
-#include <stdio_ext.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <utility>
 
 #include "common/case_io.h"
 
@@ -15,143 +18,161 @@ namespace common {
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+using Step = CaseFileError::Step;
 
-// Puts the null device on descriptor `fd`, or leaves it closed where there
-// is none (an empty root).
-void pointAtNull(int fd) {
-  const int null = ::open("/dev/null", O_RDWR);
-  if (null < 0) {
-    ::close(fd);
-    return;
-  }
-  if (null != fd) {
-    ::dup2(null, fd);
-    ::close(null);
-  }
-}
+std::error_code errnoCode(int error) { return {error, std::generic_category()}; }
 
 // What an opened case file must not be. (A socket never opens: see
-// openFailureText.)
-std::optional<std::string> notAFile(const struct stat& info, int fd) {
+// openFailureText.) The file the reports go to would lose them, and a
+// score file there would be written over them.
+std::optional<std::string> notAFile(const struct stat& info, int fd, bool forWriting) {
   if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
   if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
   if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
+  struct stat reports;
+  if (forWriting && S_ISREG(info.st_mode) && ::fstat(STDERR_FILENO, &reports) == 0 &&
+      reports.st_dev == info.st_dev && reports.st_ino == info.st_ino) {
+    return std::string("it is the file the reports go to (standard error), not a case file");
+  }
   return std::nullopt;
 }
 
 std::string openFailureText(const std::string& path, int error) {
   // A folder refuses writing with EISDIR.
   if (error == EISDIR) return "it is a folder, not a file";
-  struct stat info;
-  const bool named = ::stat(path.c_str(), &info) == 0;
   // A socket, or a pipe with no program at its other end, refuses a
-  // non-blocking open with ENXIO, and so does a device with no device
-  // behind it. The pipe may have been swapped away again by now.
-  if (error == ENXIO) {
-    if (named && S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
-    if (!named || (!S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode))) {
-      return "it is a named pipe (FIFO), not a file";
-    }
+  // non-blocking open with ENXIO; so may a device with nothing behind it,
+  // or a file system of its own accord. It is named only when the name is
+  // seen to be one: a pipe may have been swapped away again by now.
+  struct stat info;
+  if (error == ENXIO && ::stat(path.c_str(), &info) == 0) {
+    if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
+    if (S_ISFIFO(info.st_mode)) return "it is a named pipe (FIFO), not a file";
   }
   return std::strerror(error);
 }
 
+// How long the system gives a lease holder to give a file back.
+std::chrono::seconds leaseBreakTime() {
+  std::ifstream setting("/proc/sys/fs/lease-break-time");
+  long seconds = 45;  // Linux's default
+  setting >> seconds;
+  return std::chrono::seconds(seconds > 0 ? seconds : 0);
+}
+
+// Opens `path` with `flags`, which hold O_NONBLOCK. A file under a lease
+// (an NFS server's delegation, a Samba oplock) refuses such an open with
+// EWOULDBLOCK, but the open has asked the holder to give it back: it is
+// tried again until that is done or the system's time for it is up, as an
+// ordinary open would wait. Each try is non-blocking, so a pipe swapped in
+// meanwhile is still refused, not waited on.
+int openCaseFile(const char* path, int flags) {
+  int fd = ::open(path, flags, 0666);
+  if (fd >= 0 || errno != EWOULDBLOCK) return fd;
+  const auto deadline = std::chrono::steady_clock::now() + leaseBreakTime() + std::chrono::seconds(1);
+  const struct timespec pause = {0, 10 * 1000 * 1000};
+  do {
+    ::nanosleep(&pause, nullptr);
+    fd = ::open(path, flags, 0666);
+  } while (fd < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline);
+  return fd;
+}
+
 }  // namespace
 
-bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error) {
-  const int fd = fileno(stream);
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    // A write that takes nothing gives no reason: it counts as an I/O error.
-    if (written <= 0) {
-      error = written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// A standard stream closed at start needs nothing: a case file is opened on
-// a descriptor of its own and put in place with dup2, so the stream's old
-// descriptor is never closed by a failed open, nor taken by another file.
-void prepareProcess() {
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
-}
-
-std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
-                                          bool forWriting) {
-  const int target = fileno(stream);
-  // Whatever stdio still holds for the stream (input read ahead, output a
-  // failed write left) belongs to the last case: none of it may reach this.
-  __fpurge(stream);
-  std::clearerr(stream);
-  // Non-blocking, so that a pipe swapped in for the file is seen, not waited on.
-  const int flags = (forWriting ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NOCTTY | O_NONBLOCK;
-  int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0 && errno == EMFILE) {
-    // No descriptor to spare (a limit of three): the stream's own serves.
-    ::close(target);
-    fd = ::open(path.c_str(), flags, 0666);
-  }
-  if (fd < 0) {
-    const int error = errno;
-    pointAtNull(target);
-    return openFailureText(path, error);
-  }
-  struct stat info;
-  std::optional<std::string> refused;
-  if (::fstat(fd, &info) != 0) {
-    refused = std::strerror(errno);
-  } else {
-    refused = notAFile(info, fd);
-  }
-  if (refused) {
-    ::close(fd);
-    pointAtNull(target);
-    return refused;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (fd != target) {
-    if (::dup2(fd, target) < 0) {
-      const int error = errno;
-      ::close(fd);
-      pointAtNull(target);
-      return std::string(std::strerror(error));
-    }
-    ::close(fd);
-  }
-  return std::nullopt;
-}
-
-std::error_code settleFile(std::FILE* stream) {
-  if (std::fflush(stream) != 0) return lastError();
-  const int fd = fileno(stream);
-  // Every close of a descriptor asks the file system to flush the file; the
-  // stream keeps its own descriptor until the next case's reopen.
-  const int copy = ::dup(fd);
-  if (copy >= 0) return ::close(copy) == 0 ? std::error_code() : lastError();
-  if (errno != EMFILE) return lastError();
-  // No descriptor to spare: a sync asks the file system the same. A device
-  // or pipe has nothing to write back.
-  if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS) return {};
-  return lastError();
+CaseFileError CaseFileError::of(Step step, std::error_code code) {
+  return {step, code, errorText(code)};
 }
 
 std::string errorText(const std::error_code& error) { return std::strerror(error.value()); }
 
-std::size_t readSome(std::FILE* in, char* into, std::size_t size, std::error_code& error) {
-  errno = 0;
-  const std::size_t got = std::fread(into, 1, size, in);
-  if (got < size && std::ferror(in)) {
-    error = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+// The shell's standard input and output are closed: each case's files take
+// their place, and between cases nothing is there to be reached.
+void prepareProcess() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+  ::close(STDIN_FILENO);
+  ::close(STDOUT_FILENO);
+}
+
+CaseFile::~CaseFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) {
+  mode_ = mode;
+  error_.reset();
+  const bool forWriting = mode == Mode::kWrite;
+  const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
+  const int target = forWriting ? STDOUT_FILENO : STDIN_FILENO;
+  // Non-blocking, so that a pipe swapped in for the file is seen, not
+  // waited on; a regular file or a device ignores it after the open. Not
+  // truncated until what was opened has been looked at.
+  const int flags = (forWriting ? O_WRONLY | O_CREAT : O_RDONLY) | O_NOCTTY | O_NONBLOCK;
+  const int fd = openCaseFile(path.c_str(), flags);
+  if (fd < 0) {
+    const int error = errno;
+    return CaseFileError{step, errnoCode(error), openFailureText(path, error)};
+  }
+  // Opened on a descriptor of its own and only then put on the stream's, so
+  // that a file refused leaves nothing there.
+  struct stat info;
+  std::optional<std::string> refused;
+  int error = 0;
+  if (::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (!(refused = notAFile(info, fd, forWriting)) && forWriting &&
+             S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
+    error = errno;
+  }
+  if (!refused && error == 0 && fd != target && ::dup2(fd, target) < 0) error = errno;
+  if (refused || error != 0) {
+    ::close(fd);
+    return refused ? CaseFileError{step, {}, *refused} : CaseFileError::of(step, errnoCode(error));
+  }
+  if (fd != target) ::close(fd);
+  fd_ = target;
+  return std::nullopt;
+}
+
+bool CaseFile::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // A write that takes nothing gives no reason: it counts as an I/O error.
+      fail(Step::kWrite,
+           written < 0 ? errnoCode(errno) : std::make_error_code(std::errc::io_error));
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t CaseFile::read(char* into, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd_, into + got, size - got);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      fail(Step::kRead, errnoCode(errno));
+      break;
+    }
   }
   return got;
 }
 
-std::string readFailureText(const std::error_code& error) { return errorText(error); }
+std::optional<CaseFileError> CaseFile::close() {
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) == 0 || error_) return std::nullopt;
+  const int error = errno;
+  return CaseFileError::of(mode_ == Mode::kWrite ? Step::kWrite : Step::kRead, errnoCode(error));
+}
 
 }  // namespace common

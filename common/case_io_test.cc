@@ -13,6 +13,9 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace common {
@@ -33,32 +36,110 @@ std::string fileBytes(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(WriteNowTest, LinesReachTheFileAtOnceAsTextModeWritesThem) {
-  const auto file = std::filesystem::temp_directory_path() / "casekit-write-now-test.txt";
-  std::FILE* stream = std::fopen(file.string().c_str(), "w");
-  ASSERT_NE(stream, nullptr);
-  std::error_code error;
-  EXPECT_TRUE(writeNow(stream, "1\n", error));
-  EXPECT_TRUE(writeNow(stream, "10\n", error));
-  EXPECT_FALSE(error);
-  // Read while the stream is still open: nothing waits in a buffer.
-#ifdef _WIN32
-  EXPECT_EQ(fileBytes(file), "1\r\n10\r\n");
-#else
-  EXPECT_EQ(fileBytes(file), "1\n10\n");
-#endif
-  std::fclose(stream);
-  std::filesystem::remove(file);
+#ifndef _WIN32
+// A case file takes over the process's standard input or output, which
+// the test runner prints to: they are set aside for the test and put back
+// before anything is checked.
+class CaseFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    savedIn_ = ::dup(STDIN_FILENO);
+    savedOut_ = ::dup(STDOUT_FILENO);
+    ::close(STDIN_FILENO);
+    ::close(STDOUT_FILENO);
+  }
+  void TearDown() override { restore(); }
+  void restore() {
+    if (savedIn_ < 0) return;
+    ::dup2(savedIn_, STDIN_FILENO);
+    ::dup2(savedOut_, STDOUT_FILENO);
+    ::close(savedIn_);
+    ::close(savedOut_);
+    savedIn_ = savedOut_ = -1;
+  }
+
+  const std::filesystem::path file_ =
+      std::filesystem::temp_directory_path() / "casekit-case-file-test.txt";
+
+ private:
+  int savedIn_ = -1;
+  int savedOut_ = -1;
+};
+
+TEST_F(CaseFileTest, LinesReachTheFileAtOnceAndTheCloseIsChecked) {
+  {
+    std::ofstream old(file_);
+    old << "an older and longer file\n";
+  }
+  CaseFile out;
+  const auto opened = out.open(file_.string(), CaseFile::Mode::kWrite);
+  const bool wrote = out.write("1\n") && out.write("10\n");
+  // Read while the file is still open: nothing waits in a buffer.
+  const std::string whileOpen = fileBytes(file_);
+  const auto closed = out.close();
+  // Closed means closed: the stream's descriptor holds nothing now.
+  const bool descriptorFree = ::fcntl(STDOUT_FILENO, F_GETFD) < 0;
+  restore();
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(wrote);
+  EXPECT_EQ(whileOpen, "1\n10\n");
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(descriptorFree);
+  std::filesystem::remove(file_);
 }
 
-#ifndef _WIN32
-TEST(WriteNowTest, AFailedWriteSaysWhy) {
-  std::FILE* stream = std::fopen("/dev/full", "w");
-  ASSERT_NE(stream, nullptr);
-  std::error_code error;
-  EXPECT_FALSE(writeNow(stream, "1\n", error));
-  EXPECT_EQ(error, std::errc::no_space_on_device);
-  std::fclose(stream);
+TEST_F(CaseFileTest, ReadsTheWholeFileInBlocks) {
+  std::string text(100000, 'R');
+  { std::ofstream(file_) << text; }
+  CaseFile in;
+  const auto opened = in.open(file_.string(), CaseFile::Mode::kRead);
+  std::string got(70000, '\0');
+  const std::size_t first = in.read(got.data(), got.size());
+  const std::size_t second = in.read(got.data(), got.size());
+  const bool failed = in.error().has_value();
+  const auto closed = in.close();
+  restore();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(first, 70000u);
+  EXPECT_EQ(second, 30000u);
+  EXPECT_FALSE(failed);
+  EXPECT_FALSE(closed);
+  std::filesystem::remove(file_);
+}
+
+// A full disk is told once, at the write, in the system's words; the close
+// after it adds nothing.
+TEST_F(CaseFileTest, AFailedWriteSaysWhyOnce) {
+  CaseFile out;
+  const auto opened = out.open("/dev/full", CaseFile::Mode::kWrite);
+  const bool wrote = out.write("1\n");
+  const auto error = out.error();
+  const auto closed = out.close();
+  restore();
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(wrote);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message(), std::string("cannot write: ") + std::strerror(ENOSPC));
+  EXPECT_FALSE(closed);
+}
+
+// A file that is not there, or is not a file, is refused in the words of
+// the step, and the stream's descriptor is left free.
+TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
+  CaseFile in;
+  const auto missing = in.open((file_ / "none").string(), CaseFile::Mode::kRead);
+  CaseFile out;
+  const auto folder =
+      out.open(std::filesystem::temp_directory_path().string(), CaseFile::Mode::kWrite);
+  const bool inFree = ::fcntl(STDIN_FILENO, F_GETFD) < 0;
+  const bool outFree = ::fcntl(STDOUT_FILENO, F_GETFD) < 0;
+  restore();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->message(), std::string("cannot open for reading: ") + std::strerror(ENOENT));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->message(), "cannot open for writing: it is a folder, not a file");
+  EXPECT_TRUE(inFree);
+  EXPECT_TRUE(outFree);
 }
 #endif
 
@@ -67,9 +148,12 @@ TEST(WriteNowTest, AFailedWriteSaysWhy) {
 // open succeeded: the author is told what to do, as for a held file.
 TEST(ReadFailureTextTest, ALockedRangeReadsAsAHeldFile) {
   const char held[] = "the file is open in another program; close it there and run again";
-  EXPECT_EQ(readFailureText(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())), held);
-  EXPECT_EQ(readFailureText(std::error_code(EACCES, std::generic_category())), held);
-  EXPECT_EQ(readFailureText(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
+  const auto readWords = [](std::error_code code) {
+    return CaseFileError::of(CaseFileError::Step::kRead, code).words;
+  };
+  EXPECT_EQ(readWords(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())), held);
+  EXPECT_EQ(readWords(std::error_code(EACCES, std::generic_category())), held);
+  EXPECT_EQ(readWords(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
 }
 
 // What Windows says for an error the C runtime has no words for: the

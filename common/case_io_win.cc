@@ -53,61 +53,24 @@ std::string systemText(DWORD code) {
 
 }  // namespace
 
-bool writeNow(std::FILE* stream, std::string_view bytes, std::error_code& error) {
-  const int fd = _fileno(stream);
-  _doserrno = 0;
-  // _write does the text mode's "\r\n", and counts the bytes it was given.
-  while (!bytes.empty()) {
-    const unsigned chunk = bytes.size() < INT_MAX ? static_cast<unsigned>(bytes.size()) : INT_MAX;
-    const int written = _write(fd, bytes.data(), chunk);
-    // A write that takes nothing gives no reason: it counts as an I/O error.
-    if (written <= 0) {
-      error = written < 0 ? lastError() : std::make_error_code(std::errc::io_error);
-      return false;
-    }
-    bytes.remove_prefix(std::min(static_cast<std::size_t>(written), bytes.size()));
-  }
-  return true;
-}
-
 // Windows raises no signal for a closed pipe or a large file, and a console
 // program always gets its three handles.
 void prepareProcess() {}
 
-std::error_code settleFile(std::FILE* stream) {
-  _doserrno = 0;
-  if (std::fflush(stream) != 0) return lastError();
-  const int fd = _fileno(stream);
-  // SMB may report a failed write only when the file is written back; a
-  // device (NUL) has nothing to write back.
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return {};
-  return _commit(fd) == 0 ? std::error_code() : lastError();
+CaseFileError CaseFileError::of(Step step, std::error_code code) {
+  // A read of a range that another program has locked; the C library
+  // alone gives it as EACCES.
+  if (step == Step::kRead &&
+      (code == std::error_code(ERROR_LOCK_VIOLATION, std::system_category()) ||
+       code == std::error_code(EACCES, std::generic_category()))) {
+    return {step, code, kHeldText};
+  }
+  return {step, code, errorText(code)};
 }
 
 std::string errorText(const std::error_code& error) {
   if (error.category() != std::system_category()) return std::strerror(error.value());
   return systemText(static_cast<DWORD>(error.value()));
-}
-
-std::size_t readSome(std::FILE* in, char* into, std::size_t size, std::error_code& error) {
-  errno = 0;
-  _doserrno = 0;
-  const std::size_t got = std::fread(into, 1, size, in);
-  if (got < size && std::ferror(in)) {
-    error = errno != 0 || _doserrno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
-  }
-  return got;
-}
-
-std::string readFailureText(const std::error_code& error) {
-  // A read of a range that another program has locked; the C library
-  // alone gives it as EACCES.
-  if (error == std::error_code(ERROR_LOCK_VIOLATION, std::system_category()) ||
-      error == std::error_code(EACCES, std::generic_category())) {
-    return kHeldText;
-  }
-  return errorText(error);
 }
 
 namespace {
@@ -156,12 +119,84 @@ std::string openFailureText(const std::string& path, int error, bool forWriting)
 
 }  // namespace
 
-std::optional<std::string> reopenCaseFile(std::FILE* stream, const std::string& path,
-                                          bool forWriting) {
+CaseFile::~CaseFile() {}
+
+std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) {
+  mode_ = mode;
+  error_.reset();
+  const bool forWriting = mode == Mode::kWrite;
+  std::FILE* stream = forWriting ? stdout : stdin;
   errno = 0;
   _doserrno = 0;
-  if (std::freopen(path.c_str(), forWriting ? "w" : "rb", stream) != nullptr) return std::nullopt;
-  return openFailureText(path, errno, forWriting);
+  // In binary: the reader does text mode's work itself (see TokenReader),
+  // and write() ends each line with CR LF itself. The file the stream held
+  // is closed first.
+  if (std::freopen(path.c_str(), forWriting ? "wb" : "rb", stream) == nullptr) {
+    const int error = errno;
+    const std::error_code code = _doserrno != 0 ? lastError() : std::error_code(error, std::generic_category());
+    return CaseFileError{forWriting ? CaseFileError::Step::kOpenForWriting
+                                    : CaseFileError::Step::kOpenForReading,
+                         code, openFailureText(path, error, forWriting)};
+  }
+  fd_ = _fileno(stream);
+  return std::nullopt;
+}
+
+// Through the file's handle, so that a write that fails, or takes only part
+// of the bytes (a disk that fills mid-file), keeps the system's own code;
+// the C runtime's _write turns a short write into EINVAL.
+bool CaseFile::write(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size() + 4);
+  for (const char c : bytes) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const DWORD chunk = rest.size() < MAXDWORD ? static_cast<DWORD>(rest.size()) : MAXDWORD;
+    DWORD written = 0;
+    if (!WriteFile(handle, rest.data(), chunk, &written, nullptr)) {
+      fail(CaseFileError::Step::kWrite,
+           {static_cast<int>(GetLastError()), std::system_category()});
+      return false;
+    }
+    // A write that takes nothing gives no reason: it counts as an I/O error.
+    if (written == 0) {
+      fail(CaseFileError::Step::kWrite, std::make_error_code(std::errc::io_error));
+      return false;
+    }
+    rest.remove_prefix(std::min<std::size_t>(written, rest.size()));
+  }
+  return true;
+}
+
+std::size_t CaseFile::read(char* into, std::size_t size) {
+  errno = 0;
+  _doserrno = 0;
+  const std::size_t got = std::fread(into, 1, size, stdin);
+  if (got < size && std::ferror(stdin)) {
+    fail(CaseFileError::Step::kRead, errno != 0 || _doserrno != 0
+                                         ? lastError()
+                                         : std::make_error_code(std::errc::io_error));
+  }
+  return got;
+}
+
+// The stream keeps the file until the next case's open closes it, which on
+// Windows reports nothing more: a file server (SMB) reports a failed write
+// when the file is written back, which is done and checked here. A device
+// (NUL) has nothing to write back.
+std::optional<CaseFileError> CaseFile::close() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (error_ || mode_ != Mode::kWrite) return std::nullopt;
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+  if (FlushFileBuffers(handle)) return std::nullopt;
+  return CaseFileError::of(CaseFileError::Step::kWrite,
+                           {static_cast<int>(GetLastError()), std::system_category()});
 }
 
 }  // namespace common

@@ -9,10 +9,12 @@
 #ifndef COMMON_CASE_PATH_H_
 #define COMMON_CASE_PATH_H_
 
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "common/platform.h"
+#include "common/problem.h"
 
 namespace common {
 
@@ -29,6 +31,20 @@ inline std::string casePath(std::string_view prefix, int caseNumber) {
     if (c == '\\') c = kDirSeparator;
   }
   return path + std::to_string(caseNumber) + ".txt";
+}
+
+// Runs `runCase` for each case, 1 to kCaseCount in ascending order. Anything
+// a case throws (memory a sandbox will not give) is that case's failure,
+// passed to `report` under its input file; the later cases are still done.
+template <typename RunCase>
+void forEachCase(RunCase runCase, const Report& report) {
+  for (int i = 1; i <= kCaseCount; ++i) {
+    try {
+      runCase(i);
+    } catch (const std::exception& thrown) {
+      report({casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
+    }
+  }
 }
 
 }  // namespace common

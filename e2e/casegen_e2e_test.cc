@@ -195,7 +195,8 @@ TEST(CasegenTest, ANamedPipeIsReportedNotWaitedFor) {
 }
 
 // A script that swaps a case file for a named pipe while runs go on: no run
-// waits on the pipe.
+// waits on the pipe. One that was swapped away again before it could be
+// seen is told in the system's words, never called a pipe unseen.
 TEST(CasegenTest, ANamedPipeSwappedInNeverHangsARun) {
   WorkFolder folder({"inputs"});
   const auto inputs = folder.path() / "inputs";
@@ -203,11 +204,15 @@ TEST(CasegenTest, ANamedPipeSwappedInNeverHangsARun) {
   ASSERT_EQ(::mkfifo((inputs / "pipe").c_str(), 0644), 0);
   const std::string pipe = "casegen: " + inputFile(2) +
                            ": cannot open for writing: it is a named pipe (FIFO), not a file";
+  const std::string gone =
+      "casegen: " + inputFile(2) + ": cannot open for writing: " + std::strerror(ENXIO);
   WorkFolder::Swapper swap(inputs / "input02.txt", inputs / "pipe");
   for (int run = 0; run < 100 && !testing::Test::HasFailure(); ++run) {
     const RunResult result = folder.run(CASEGEN_EXE, "", "timeout 20");
     ASSERT_NE(result.exitStatus, 124) << "run " << run << " waited on the pipe";
-    for (const std::string& line : result.stderrLines()) EXPECT_EQ(line, pipe);
+    for (const std::string& line : result.stderrLines()) {
+      EXPECT_TRUE(line == pipe || line == gone) << line;
+    }
   }
 }
 

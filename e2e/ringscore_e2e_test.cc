@@ -518,7 +518,8 @@ TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
 
 // A script that swaps a case file for a named pipe while runs go on: what
 // was opened is looked at, so no run waits on the pipe, and each either
-// scores the case or reports the pipe.
+// scores the case or reports the pipe. A pipe that refused the open and was
+// swapped away before it could be seen is told in the system's words.
 TEST_F(RingscoreTest, ANamedPipeSwappedInNeverHangsARun) {
   writeCases();
   const auto inputs = folder_.path() / "inputs";
@@ -529,13 +530,15 @@ TEST_F(RingscoreTest, ANamedPipeSwappedInNeverHangsARun) {
   const std::string pipe = ": it is a named pipe (FIFO), not a file";
   const std::string inPipe = "ringscore: " + inputFile(2) + ": cannot open for reading" + pipe;
   const std::string outPipe = "ringscore: " + outputFile(4) + ": cannot open for writing" + pipe;
+  const std::string outGone =
+      "ringscore: " + outputFile(4) + ": cannot open for writing: " + std::strerror(ENXIO);
   WorkFolder::Swapper swapIn(inputs / "input02.txt", inputs / "pipe");
   WorkFolder::Swapper swapOut(outputs / "output04.txt", outputs / "pipe");
   for (int run = 0; run < 100 && !HasFailure(); ++run) {
     const RunResult result = folder_.run(RINGSCORE_EXE, "", "timeout 20");
     ASSERT_NE(result.exitStatus, 124) << "run " << run << " waited on the pipe";
     for (const std::string& line : result.stderrLines()) {
-      EXPECT_TRUE(line == inPipe || line == outPipe) << line;
+      EXPECT_TRUE(line == inPipe || line == outPipe || line == outGone) << line;
     }
   }
 }

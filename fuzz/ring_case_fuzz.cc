@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ringscore/solver.h"
+#include "ringscore/testing/memory_source.h"
 #include "ringscore/testing/oracle.h"
 
 namespace {
@@ -30,15 +31,12 @@ std::vector<std::string> lines(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  std::FILE* in = fmemopen(text.data(), text.size(), "r");
-  if (in == nullptr) std::abort();
   std::string written;
   ringscore::ScoreFile out(&written);
   int problems = 0;
-  ringscore::TokenReader reader(ringscore::TokenReader::fileSource(in));
+  ringscore::TokenReader reader(ringscore_testing::memorySource(text));
   ringscore::scoreRingCase(reader, out, "in", "out",
                            [&problems](const common::Problem&) { ++problems; });
-  std::fclose(in);
   const std::vector<std::string> scores = lines(written);
 
   const auto startsWith = [&text](const char* mark) { return text.rfind(mark, 0) == 0; };

@@ -18,7 +18,7 @@ int main() {
     common::writeReportLine(common::formatProblem(kProgram, problem));
     status = common::kExitProblems;
   };
-  for (int i = 1; i <= common::kCaseCount; ++i) ringscore::scoreCase(i, report);
+  common::forEachCase([&report](int i) { ringscore::scoreCase(i, report); }, report);
   // After the per-case lines, which each tell a case's fate.
   for (const auto& problem : common::missingFolders(kProgram, {"inputs", "outputs"})) {
     report(problem);

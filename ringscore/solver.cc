@@ -1,6 +1,8 @@
 #include "ringscore/solver.h"
 
 #include <charconv>
+#include <exception>
+#include <new>
 #include <string_view>
 
 #include "common/case_file.h"
@@ -21,12 +23,8 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 // How many bad ring strings of one file are told one by one.
 constexpr std::int64_t kMaxRingStringReports = 20;
 
-common::Problem failure(const std::string& path, const char* what, const std::string& why) {
-  return {path, 0, std::string(what) + ": " + why};
-}
-
 common::Problem readFailure(const std::string& path, const std::error_code& error) {
-  return failure(path, "cannot read", common::readFailureText(error));
+  return {path, 0, common::CaseFileError::of(common::CaseFileError::Step::kRead, error).message()};
 }
 
 // Parses the count token as stream extraction reads a decimal int: an
@@ -64,6 +62,16 @@ common::Problem tooLong(const std::string& path, std::int64_t line, const char* 
           std::string(what) + " " + common::quoteForMessage(start) + " is longer than " +
               std::to_string(maxToken) +
               " bytes, too long to hold; the rest of the file is skipped"};
+}
+
+// A token, or countPoints' copy of it, that the process has no memory for:
+// a limit a sandbox sets (ulimit -v), or a machine out of memory.
+common::Problem noMemory(const std::string& path, std::int64_t line, const char* what,
+                         std::string_view start) {
+  return {path, line,
+          std::string(what) + " " + common::quoteForMessage(start) +
+              " is too long to hold in the memory this run may use; the rest of the file is "
+              "skipped"};
 }
 
 }  // namespace
@@ -107,6 +115,9 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
     case TokenReader::Next::kTooLong:
       report(tooLong(inPath, line, "count", a, reader.maxToken()));
       return;
+    case TokenReader::Next::kNoMemory:
+      report(noMemory(inPath, line, "count", a));
+      return;
     case TokenReader::Next::kReadError:
       report(readFailure(inPath, reader.readError()));
       return;
@@ -122,9 +133,15 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
     if (!fault.empty() && ++faults <= kMaxRingStringReports) {
       report({inPath, line, "ring string " + common::quoteForMessage(a) + " " + fault});
     }
-    const int finres = countPoints(std::string(a));
+    int finres = 0;
+    try {
+      finres = countPoints(std::string(a));
+    } catch (const std::bad_alloc&) {
+      report(noMemory(inPath, line, "ring string", a));
+      return;
+    }
     if (!scores.writeScore(finres)) {
-      report(failure(outPath, "cannot write", common::errorText(scores.error())));
+      report({outPath, 0, scores.error()->message()});
       return;
     }
   }
@@ -141,6 +158,8 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
     report(readFailure(inPath, reader.readError()));
   } else if (got == TokenReader::Next::kTooLong) {
     report(tooLong(inPath, line, "ring string", a, reader.maxToken()));
+  } else if (got == TokenReader::Next::kNoMemory) {
+    report(noMemory(inPath, line, "ring string", a));
   } else if (found < t) {
     report({inPath, 0,
             "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
@@ -149,29 +168,37 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
 }
 
 void scoreCase(int caseNumber, const common::Report& report) {
+  using Mode = common::CaseFile::Mode;
   const std::string pathone = common::casePath(common::kOutputPrefix, caseNumber);
   const std::string pathon = common::casePath(common::kInputPrefix, caseNumber);
   // The score file is opened first, so an old one never outlives its case.
-  if (const auto why = common::reopenCaseFile(stdout, pathone, true)) {
-    report(failure(pathone, "cannot open for writing", *why));
+  common::CaseFile out;
+  if (const auto error = out.open(pathone, Mode::kWrite)) {
+    report({pathone, 0, error->message()});
     return;
   }
-  ScoreFile scores(stdout);
-  // In binary: the reader does text mode's work itself (see TokenReader).
-  if (const auto why = common::reopenCaseFile(stdin, pathon, false)) {
-    report(failure(pathon, "cannot open for reading", *why + common::lookAlikeHint(pathon)));
+  ScoreFile scores(&out);
+  common::CaseFile in;
+  if (const auto error = in.open(pathon, Mode::kRead)) {
+    report({pathon, 0, error->message() + common::lookAlikeHint(pathon)});
   } else {
-    TokenReader::Options options;
-    options.ctrlZEndsInput = common::kCtrlZEndsText;
-    TokenReader reader(TokenReader::fileSource(stdin), options);
-    scoreRingCase(reader, scores, pathon, pathone, report);
+    try {
+      TokenReader::Options options;
+      options.ctrlZEndsInput = common::kCtrlZEndsText;
+      TokenReader reader(TokenReader::fileSource(in), options);
+      scoreRingCase(reader, scores, pathon, pathone, report);
+    } catch (const std::exception& thrown) {
+      // Only this case is lost: its scores so far stay, and the next case
+      // starts afresh.
+      report({pathon, 0, std::string("scoring stopped (") + thrown.what() +
+                             "); the rest of the file is skipped"});
+    }
+    if (const auto closed = in.close()) report({pathon, 0, closed->message()});
   }
-  // Network and FUSE file systems may report a failed write only here, even
-  // for a score file left empty. A write that failed was told already.
-  if (scores.error()) return;
-  if (const std::error_code error = common::settleFile(stdout)) {
-    report(failure(pathone, "cannot write", common::errorText(error)));
-  }
+  // Network and FUSE file systems may report a failed write only at the
+  // close, even for a score file left empty. A write that failed was told
+  // already.
+  if (const auto error = out.close()) report({pathone, 0, error->message()});
 }
 
 }  // namespace ringscore

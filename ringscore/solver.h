@@ -8,8 +8,8 @@
 // Out-of-format input is reported, never scored silently: a bad count leaves
 // the score file empty; a ring string with a stray pair is reported and still
 // scored, so the score lines stay aligned with the ring strings; a file that
-// ends early, fails to read or holds a ring string too long to hold keeps the
-// scores written before. A file that starts with a UTF-8 byte-order mark is
+// ends early, fails to read or holds a ring string too long to hold (or more
+// than the process may have memory for) keeps the scores written before. A file that starts with a UTF-8 byte-order mark is
 // reported and scored without the mark; a UTF-16 file is reported and not
 // scored. Where Ctrl-Z ends text (Windows), a Ctrl-Z that hides the rest of
 // the file is reported at its line.
@@ -17,7 +17,7 @@
 #define RINGSCORE_SOLVER_H_
 
 #include <charconv>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,15 +28,14 @@
 
 namespace ringscore {
 
-// The score lines of one case, written to a file or, for tests and
+// The score lines of one case, written to a case file or, for tests and
 // fuzzing, to memory. Each line is handed to the system before the next
-// ring string is scored; a write that fails is kept, so that the case tells
-// it once, writes no more and leaves its close unchecked.
+// ring string is scored; a write that fails is kept in the file, so that
+// the case tells it once, writes no more and leaves its close unchecked.
 class ScoreFile {
  public:
-  // REQUIRES: `out` has a file descriptor, nothing in its buffer, and
-  // outlives this object.
-  explicit ScoreFile(std::FILE* out) : out_(out) {}
+  // REQUIRES: `file` is open for writing and outlives this object.
+  explicit ScoreFile(common::CaseFile* file) : file_(file) {}
   // REQUIRES: `memory` outlives this object.
   explicit ScoreFile(std::string* memory) : memory_(memory) {}
 
@@ -52,16 +51,17 @@ class ScoreFile {
       memory_->append(bytes);
       return true;
     }
-    return common::writeNow(out_, bytes, error_);
+    return file_->write(bytes);
   }
 
   // The write that failed, if any.
-  const std::error_code& error() const { return error_; }
+  std::optional<common::CaseFileError> error() const {
+    return file_ != nullptr ? file_->error() : std::nullopt;
+  }
 
  private:
-  std::FILE* out_ = nullptr;
+  common::CaseFile* file_ = nullptr;
   std::string* memory_ = nullptr;
-  std::error_code error_;
 };
 
 // Scores the ring-case file that `reader` reads onto `scores`, one line per
@@ -71,10 +71,11 @@ class ScoreFile {
 void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
                    const std::string& outPath, const common::Report& report);
 
-// Reopens standard output onto the case's score file (created or truncated),
-// then standard input onto its ring-case file, and scores the case. Each
-// reopen starts the stream afresh, so nothing from an earlier case carries in.
-// The score file is complete, and checked, before it returns.
+// Points standard output at the case's score file (created or truncated),
+// then standard input at its ring-case file, and scores the case. Both files
+// are closed, and the closes checked, before it returns, so nothing of this
+// case reaches the next. Anything thrown while scoring is reported as this
+// case's failure.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
 void scoreCase(int caseNumber, const common::Report& report);
 

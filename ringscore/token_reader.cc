@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "common/case_io.h"
@@ -29,9 +30,11 @@ constexpr char kCtrlZ = '\x1A';
 
 }  // namespace
 
-TokenReader::Source TokenReader::fileSource(std::FILE* in) {
-  return [in](char* into, std::size_t size, std::error_code& error) {
-    return common::readSome(in, into, size, error);
+TokenReader::Source TokenReader::fileSource(common::CaseFile& in) {
+  return [&in](char* into, std::size_t size, std::error_code& error) {
+    const std::size_t got = in.read(into, size);
+    if (in.error()) error = in.error()->code;
+    return got;
   };
 }
 
@@ -108,6 +111,14 @@ void TokenReader::giveUp() {
   ctrlZCut_ = false;
 }
 
+void TokenReader::carryOn() {
+  const std::size_t needed = carry_.size() + pos_;
+  if (needed > carry_.capacity()) {
+    carry_.reserve(std::min(options_.maxToken, std::max(needed, 2 * carry_.capacity())));
+  }
+  carry_.append(block_.data(), pos_);
+}
+
 void TokenReader::reachedEnd() {
   if (ctrlZCut_ && ctrlZLine_ == 0) ctrlZLine_ = line_;
 }
@@ -142,17 +153,27 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
   }
   // The token reaches the end of the block and may go on in the next ones;
   // the end of the input ends it too.
-  carry_.assign(block_.data() + start, pos_ - start);
-  while (refill()) {
-    pos_ = tokenEnd(0);
-    if (carry_.size() + pos_ > options_.maxToken) {
-      carry_.append(block_.data(), options_.maxToken - carry_.size());
-      token = carry_;
-      giveUp();
-      return Next::kTooLong;
+  bool started = false;
+  try {
+    carry_.assign(block_.data() + start, pos_ - start);
+    started = true;
+    while (refill()) {
+      pos_ = tokenEnd(0);
+      if (carry_.size() + pos_ > options_.maxToken) {
+        pos_ = options_.maxToken - carry_.size();
+        carryOn();
+        token = carry_;
+        giveUp();
+        return Next::kTooLong;
+      }
+      carryOn();
+      if (pos_ < end_) break;
     }
-    carry_.append(block_.data(), pos_);
-    if (pos_ < end_) break;
+  } catch (const std::bad_alloc&) {
+    // What was put together so far still shows where the token starts.
+    token = started ? std::string_view(carry_) : std::string_view(block_.data() + start, pos_ - start);
+    giveUp();
+    return Next::kNoMemory;
   }
   if (pos_ == end_) {
     reachedEnd();

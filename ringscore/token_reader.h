@@ -7,7 +7,8 @@
 // (Windows) a Ctrl-Z byte ends the input. Doing that here, rather than
 // leaving it to the C library, lets it tell when a Ctrl-Z hid the rest of a
 // file. It never holds more than one block and one token of at most
-// `maxToken` bytes, however large the file.
+// `maxToken` bytes, however large the file; a token the process has no
+// memory for is told as such, not thrown.
 #ifndef RINGSCORE_TOKEN_READER_H_
 #define RINGSCORE_TOKEN_READER_H_
 
@@ -20,6 +21,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/case_io.h"
+
 namespace ringscore {
 
 class TokenReader {
@@ -29,9 +32,9 @@ class TokenReader {
   // or on a read error, which it tells by setting `error`.
   using Source = std::function<std::size_t(char* into, std::size_t size, std::error_code& error)>;
 
-  // A source that reads `in` through the platform's reader.
-  // REQUIRES: `in` is open for reading, in binary, and outlives the source.
-  static Source fileSource(std::FILE* in);
+  // A source that reads the case file `in`.
+  // REQUIRES: `in` is open for reading and outlives the source.
+  static Source fileSource(common::CaseFile& in);
 
   struct Options {
     std::size_t blockSize = 64 * 1024;
@@ -43,6 +46,7 @@ class TokenReader {
     kToken,      // `token` views the next token
     kEnd,        // the input ended (see ctrlZLine())
     kTooLong,    // the next token is longer than maxToken; `token` views its start
+    kNoMemory,   // the next token is more than the process may hold; `token` views its start
     kReadError,  // a read failed (see readError()); a token it cut short is dropped
   };
 
@@ -91,6 +95,10 @@ class TokenReader {
   void reachedEnd();
   // Gives nothing more, after a token too long to hold.
   void giveUp();
+  // Adds the block's bytes up to pos_ to carry_, growing it by doubling but
+  // never past maxToken, so that the longest token costs its own size and
+  // no more. Throws std::bad_alloc where the process may hold no more.
+  void carryOn();
 
   Source source_;
   Options options_;

@@ -38,21 +38,13 @@ Tokens readAll(TokenReader& reader, Next* last = nullptr) {
   return tokens;
 }
 
-// Every token of `text` with its line, read from a file in blocks of
-// `blockSize` bytes. The file is binary so that the bytes reach the reader
-// as written.
+// Every token of `text` with its line, read in blocks of `blockSize` bytes.
 Tokens readFile(const std::string& text, std::size_t blockSize) {
-  std::FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  if (file == nullptr) return {};
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::rewind(file);
-  TokenReader reader(TokenReader::fileSource(file), blocksOf(blockSize));
+  TokenReader reader(ringscore_testing::memorySource(text), blocksOf(blockSize));
   Next last;
   const Tokens tokens = readAll(reader, &last);
   EXPECT_EQ(last, Next::kEnd);
   EXPECT_FALSE(reader.readError());
-  std::fclose(file);
   return tokens;
 }
 
