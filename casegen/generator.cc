@@ -54,13 +54,13 @@ void generateCase(int caseNumber, const common::Report& report) {
     report({pathone, 0, error->message()});
     return;
   }
-  writeInstance([&file](std::string_view line) { return file.write(line); },
-                random_tests::getRand);
+  writeInstance([&file](std::string_view line) { return file.write(line); }, random_tests::getRand);
   // Network and FUSE file systems may report a failed write only when the
   // file is closed, so the case is not done until that is checked. A write
   // that failed is told instead.
   const auto closed = file.close();
-  if (const auto& error = file.error() ? file.error() : closed) report({pathone, 0, error->message()});
+  if (const auto& error = file.error() ? file.error() : closed)
+    report({pathone, 0, error->message()});
 }
 
 }  // namespace casegen

@@ -69,7 +69,8 @@ std::chrono::seconds leaseBreakTime() {
 int openCaseFile(const char* path, int flags) {
   int fd = ::open(path, flags, 0666);
   if (fd >= 0 || errno != EWOULDBLOCK) return fd;
-  const auto deadline = std::chrono::steady_clock::now() + leaseBreakTime() + std::chrono::seconds(1);
+  const auto deadline =
+      std::chrono::steady_clock::now() + leaseBreakTime() + std::chrono::seconds(1);
   const struct timespec pause = {0, 10 * 1000 * 1000};
   do {
     ::nanosleep(&pause, nullptr);
@@ -121,8 +122,8 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) 
   int error = 0;
   if (::fstat(fd, &info) != 0) {
     error = errno;
-  } else if (!(refused = notAFile(info, fd, forWriting)) && forWriting &&
-             S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0) {
+  } else if (!(refused = notAFile(info, fd, forWriting)) && forWriting && S_ISREG(info.st_mode) &&
+             ::ftruncate(fd, 0) != 0) {
     error = errno;
   }
   if (!refused && error == 0 && fd != target && ::dup2(fd, target) < 0) error = errno;

@@ -133,10 +133,11 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) 
   // is closed first.
   if (std::freopen(path.c_str(), forWriting ? "wb" : "rb", stream) == nullptr) {
     const int error = errno;
-    const std::error_code code = _doserrno != 0 ? lastError() : std::error_code(error, std::generic_category());
-    return CaseFileError{forWriting ? CaseFileError::Step::kOpenForWriting
-                                    : CaseFileError::Step::kOpenForReading,
-                         code, openFailureText(path, error, forWriting)};
+    const std::error_code code =
+        _doserrno != 0 ? lastError() : std::error_code(error, std::generic_category());
+    return CaseFileError{
+        forWriting ? CaseFileError::Step::kOpenForWriting : CaseFileError::Step::kOpenForReading,
+        code, openFailureText(path, error, forWriting)};
   }
   fd_ = _fileno(stream);
   return std::nullopt;
@@ -158,8 +159,7 @@ bool CaseFile::write(std::string_view bytes) {
     const DWORD chunk = rest.size() < MAXDWORD ? static_cast<DWORD>(rest.size()) : MAXDWORD;
     DWORD written = 0;
     if (!WriteFile(handle, rest.data(), chunk, &written, nullptr)) {
-      fail(CaseFileError::Step::kWrite,
-           {static_cast<int>(GetLastError()), std::system_category()});
+      fail(CaseFileError::Step::kWrite, {static_cast<int>(GetLastError()), std::system_category()});
       return false;
     }
     // A write that takes nothing gives no reason: it counts as an I/O error.
@@ -177,9 +177,8 @@ std::size_t CaseFile::read(char* into, std::size_t size) {
   _doserrno = 0;
   const std::size_t got = std::fread(into, 1, size, stdin);
   if (got < size && std::ferror(stdin)) {
-    fail(CaseFileError::Step::kRead, errno != 0 || _doserrno != 0
-                                         ? lastError()
-                                         : std::make_error_code(std::errc::io_error));
+    fail(CaseFileError::Step::kRead,
+         errno != 0 || _doserrno != 0 ? lastError() : std::make_error_code(std::errc::io_error));
   }
   return got;
 }

@@ -42,7 +42,8 @@ void forEachCase(RunCase runCase, const Report& report) {
     try {
       runCase(i);
     } catch (const std::exception& thrown) {
-      report({casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
+      report(
+          {casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
     }
   }
 }

@@ -231,6 +231,27 @@ TEST(CasegenTest, ClosedStandardStreamsChangeNoCase) {
   }
 }
 
+// Case files that are links to the program's own standard streams: the
+// shell's standard output and the last case's file are closed before a case
+// opens its own, so /dev/stdout finds nothing there; the file the reports go
+// to is refused, not written over. The shell's file stays as it was.
+TEST(CasegenTest, LinksToTheStandardStreamsReachNoOtherFile) {
+  WorkFolder folder({"inputs"});
+  folder.write("shell.txt", "the shell's\n");
+  std::filesystem::create_symlink("/dev/stdout", folder.path() / "inputs" / "input02.txt");
+  std::filesystem::create_symlink("/dev/stderr", folder.path() / "inputs" / "input03.txt");
+  const RunResult result = folder.run(CASEGEN_EXE, ">> shell.txt");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "casegen: " + inputFile(2) + ": cannot open for writing: " + std::strerror(ENOENT),
+                "casegen: " + inputFile(3) +
+                    ": cannot open for writing: it is the file the reports go to (standard "
+                    "error), not a case file"}));
+  EXPECT_EQ(folder.read("shell.txt"), "the shell's\n");
+  expectCaseFiles(folder, {1, 4, 5});
+}
+
 // A grading sandbox's file-size limit: a write that crosses it fails, and
 // every case meets its own fate: complete, or reported.
 TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
@@ -263,18 +284,26 @@ TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
 }
 
 // A home folder on a network file system with a full quota: the write is
-// taken, and the failure comes at the close.
+// taken, and the failure comes at the close, which is checked even where
+// only the flush fails, and under a limit of three open files (standard
+// input closed, so that the program can load its libraries).
 TEST(CasegenTest, AWriteThatFailsAtTheCloseIsReported) {
-  WorkFolder folder({"inputs"});
-  FlushFailingFs inputs(folder.path() / "inputs", {"input03.txt", "input05.txt"});
-  if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
-  const RunResult result = folder.run(CASEGEN_EXE);
-  EXPECT_EQ(result.exitStatus, 1);
-  const std::string quota = std::strerror(EDQUOT);
-  EXPECT_EQ(result.stderrLines(),
-            (std::vector<std::string>{"casegen: inputs/input03.txt: cannot write: " + quota,
-                                      "casegen: inputs/input05.txt: cannot write: " + quota}));
-  expectCaseFiles(folder, {1, 2, 4});
+  for (const char* launcher : {"", "prlimit --nofile=3 --"}) {
+    SCOPED_TRACE(launcher);
+    WorkFolder folder({"inputs"});
+    FlushFailingFs::Faults faults;
+    faults.close = {"input03.txt"};
+    faults.flushOnly = {"input05.txt"};
+    FlushFailingFs inputs(folder.path() / "inputs", faults);
+    if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
+    const RunResult result = folder.run(CASEGEN_EXE, "<&-", launcher);
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string quota = std::strerror(EDQUOT);
+    EXPECT_EQ(result.stderrLines(),
+              (std::vector<std::string>{"casegen: inputs/input03.txt: cannot write: " + quota,
+                                        "casegen: inputs/input05.txt: cannot write: " + quota}));
+    expectCaseFiles(folder, {1, 2, 4});
+  }
 }
 
 TEST(CasegenTest, WriteFailureIsReportedAndLaterCasesAreWritten) {

@@ -47,8 +47,7 @@ Reply failed(int error) { return {error, ""}; }
 // out is refused, never made.
 class Server {
  public:
-  Server(const std::set<std::string>& failing, const std::set<std::string>& fullAlready)
-      : failing_(failing), fullAlready_(fullAlready) {}
+  explicit Server(const FlushFailingFs::Faults& faults) : faults_(faults) {}
 
   // The reply to one request; nothing where the request takes none.
   std::optional<Reply> answer(const fuse_in_header& in, const char* arg) {
@@ -72,8 +71,9 @@ class Server {
       case FUSE_WRITE:
         return write(in.nodeid, argOf<fuse_write_in>(arg), arg + sizeof(fuse_write_in));
       case FUSE_FLUSH:
+        return flush(in.nodeid, false);
       case FUSE_FSYNC:
-        return flush(in.nodeid);
+        return flush(in.nodeid, true);
       case FUSE_READDIR:
         return readFolder(in.nodeid, argOf<fuse_read_in>(arg));
       case FUSE_RELEASE:
@@ -154,6 +154,7 @@ class Server {
   }
 
   Reply create(const char* name) {
+    if (faults_.opens.count(name) != 0) return failed(ENXIO);
     std::uint64_t ino = find(name);
     if (ino == 0) ino = nextIno_++;
     files_[ino] = File{name, ""};
@@ -166,6 +167,7 @@ class Server {
   Reply open(std::uint64_t ino, const fuse_open_in& open) {
     File* file = fileOf(ino);
     if (file == nullptr) return failed(ENOENT);
+    if (faults_.opens.count(file->name) != 0) return failed(ENXIO);
     if ((open.flags & O_TRUNC) != 0) file->data.clear();
     fuse_open_out out{};
     out.fh = ino;
@@ -190,7 +192,7 @@ class Server {
   Reply write(std::uint64_t ino, const fuse_write_in& write, const char* bytes) {
     File* file = fileOf(ino);
     if (file == nullptr) return failed(ENOENT);
-    if (fullAlready_.count(file->name) != 0) return failed(EDQUOT);
+    if (faults_.writes.count(file->name) != 0) return failed(EDQUOT);
     if (file->data.size() < write.offset + write.size) file->data.resize(write.offset + write.size);
     file->data.replace(write.offset, write.size, bytes, write.size);
     fuse_write_out out{};
@@ -198,11 +200,13 @@ class Server {
     return {0, bytesOf(out)};
   }
 
-  // Every close of a file sends a flush: here it fails for the names given.
-  Reply flush(std::uint64_t ino) {
+  // Every close of a file sends a flush; an fsync asks the same.
+  Reply flush(std::uint64_t ino, bool sync) {
     const File* file = fileOf(ino);
     if (file == nullptr) return failed(ENOENT);
-    return failing_.count(file->name) != 0 ? failed(EDQUOT) : Reply{};
+    const bool fails =
+        faults_.close.count(file->name) != 0 || (!sync && faults_.flushOnly.count(file->name) != 0);
+    return fails ? failed(EDQUOT) : Reply{};
   }
 
   Reply readFolder(std::uint64_t ino, const fuse_read_in& read) {
@@ -224,17 +228,15 @@ class Server {
     return reply;
   }
 
-  const std::set<std::string>& failing_;
-  const std::set<std::string>& fullAlready_;
+  const FlushFailingFs::Faults& faults_;
   std::map<std::uint64_t, File> files_;
   std::uint64_t nextIno_ = FUSE_ROOT_ID + 1;
 };
 
 }  // namespace
 
-FlushFailingFs::FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing,
-                               std::set<std::string> fullAlready)
-    : folder_(folder), failing_(std::move(failing)), fullAlready_(std::move(fullAlready)) {
+FlushFailingFs::FlushFailingFs(const std::filesystem::path& folder, Faults faults)
+    : folder_(folder), faults_(std::move(faults)) {
   device_ = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
   if (device_ < 0) {
     why_ = std::string("cannot open /dev/fuse: ") + std::strerror(errno);
@@ -261,7 +263,7 @@ FlushFailingFs::~FlushFailingFs() {
 }
 
 void FlushFailingFs::serve() {
-  Server server(failing_, fullAlready_);
+  Server server(faults_);
   std::vector<char> buffer(1 << 20);
   for (;;) {
     const ssize_t got = ::read(device_, buffer.data(), buffer.size());

@@ -1,7 +1,8 @@
 // A small file system of the tests' own, for a write error that shows only
 // when a file is closed, as NFS, SMB and FUSE report a full quota. It holds
-// its files in memory, takes every write, and fails the flush that every
-// close of a file sends (and an fsync) with EDQUOT for the names it is given.
+// its files in memory and fails, for the names it is given, the flush that
+// every close of a file sends (with or without an fsync), every write, or
+// the open.
 // It speaks the kernel's FUSE protocol on /dev/fuse itself, with no library.
 // Linux only; mounting needs root.
 #ifndef E2E_FLUSH_FAILING_FS_H_
@@ -16,11 +17,16 @@ namespace e2e {
 
 class FlushFailingFs {
  public:
+  // Which files fail what, by name.
+  struct Faults {
+    std::set<std::string> close;      // the flush and an fsync fail with EDQUOT
+    std::set<std::string> writes;     // every write fails with EDQUOT: full before the run
+    std::set<std::string> flushOnly;  // the flush fails with EDQUOT, an fsync passes
+    std::set<std::string> opens;      // an open (or create) fails with ENXIO
+  };
+
   // Mounts an empty file system on `folder`, which must exist and be empty.
-  // The close of each of `failing` fails; so does every write to each of
-  // `fullAlready`, as where the quota was full before the run.
-  FlushFailingFs(const std::filesystem::path& folder, std::set<std::string> failing,
-                 std::set<std::string> fullAlready = {});
+  FlushFailingFs(const std::filesystem::path& folder, Faults faults);
   ~FlushFailingFs();  // unmounts it
   FlushFailingFs(const FlushFailingFs&) = delete;
   FlushFailingFs& operator=(const FlushFailingFs&) = delete;
@@ -33,8 +39,7 @@ class FlushFailingFs {
   void serve();
 
   std::filesystem::path folder_;
-  std::set<std::string> failing_;
-  std::set<std::string> fullAlready_;
+  Faults faults_;
   int device_ = -1;
   bool mounted_ = false;
   std::string why_;

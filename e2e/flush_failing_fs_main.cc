@@ -1,9 +1,10 @@
 // The flush-failing file system for a test script (the Windows programs'
-// under wine): mounts it on FOLDER, failing the close of each NAME, runs
-// COMMAND in it, unmounts, and exits with COMMAND's status. Exits 77 where
-// it cannot mount (not root, no /dev/fuse).
+// under wine, the static Linux ones): mounts it on FOLDER, failing the close
+// of each NAME (with --flush-only, the flush that a close sends, while an
+// fsync passes), runs COMMAND in it, unmounts, and exits with COMMAND's
+// status. Exits 77 where it cannot mount (not root, no /dev/fuse).
 //
-// Usage: flush_failing_fs FOLDER NAME... -- COMMAND...
+// Usage: flush_failing_fs FOLDER [--flush-only] NAME... -- COMMAND...
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,10 +21,14 @@ int main(int argc, char** argv) {
   char** dashes =
       std::find_if(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--") == 0; });
   if (argc < 2 || dashes == argv + argc || dashes + 1 == argv + argc) {
-    std::fprintf(stderr, "usage: flush_failing_fs FOLDER NAME... -- COMMAND...\n");
+    std::fprintf(stderr, "usage: flush_failing_fs FOLDER [--flush-only] NAME... -- COMMAND...\n");
     return 2;
   }
-  const e2e::FlushFailingFs fs(argv[1], std::set<std::string>(argv + 2, dashes));
+  const bool flushOnly = argv + 2 < dashes && std::strcmp(argv[2], "--flush-only") == 0;
+  e2e::FlushFailingFs::Faults faults;
+  (flushOnly ? faults.flushOnly : faults.close) =
+      std::set<std::string>(argv + (flushOnly ? 3 : 2), dashes);
+  const e2e::FlushFailingFs fs(argv[1], faults);
   if (!fs.mounted()) {
     std::fprintf(stderr, "flush_failing_fs: %s\n", fs.why().c_str());
     return 77;

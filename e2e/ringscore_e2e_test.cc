@@ -18,9 +18,13 @@
 #endif
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "e2e/flush_failing_fs.h"
@@ -611,24 +615,170 @@ TEST_F(RingscoreTest, ADeviceThatReadsAsAFileIsRead) {
 }
 
 // A home folder on a network file system with a full quota: the write is
-// taken, and the failure comes at the close.
-// A score file left empty by a bad case is checked at its close too.
-// A file whose writes fail too is told once, not again at its close.
+// taken, and the failure comes at the close, which is checked even where
+// the flush fails and an fsync would pass, and under a limit of three open
+// files (standard input closed, so that the program can load its
+// libraries). A score file left empty by a bad case is checked at its
+// close too; a file whose writes fail is told once, not again at its close;
+// a file system that refuses an open with ENXIO is not said to hold a pipe.
 TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
-  writeCases({{4, "x\n"}});
-  FlushFailingFs outputs(folder_.path() / "outputs",
-                         {"output02.txt", "output03.txt", "output04.txt"}, {"output03.txt"});
-  if (!outputs.mounted()) GTEST_SKIP() << outputs.why();
-  const RunResult result = run();
+  for (const char* launcher : {"", "prlimit --nofile=3 --"}) {
+    SCOPED_TRACE(launcher);
+    writeCases({{4, "x\n"}});
+    FlushFailingFs::Faults faults;
+    faults.close = {"output02.txt", "output03.txt", "output04.txt"};
+    faults.writes = {"output03.txt"};
+    faults.flushOnly = {"output05.txt"};
+    faults.opens = {"output01.txt"};
+    FlushFailingFs outputs(folder_.path() / "outputs", faults);
+    if (!outputs.mounted()) GTEST_SKIP() << outputs.why();
+    const RunResult result = folder_.run(RINGSCORE_EXE, "<&-", launcher);
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string quota = std::strerror(EDQUOT);
+    EXPECT_EQ(result.stderrLines(),
+              (std::vector<std::string>{
+                  "ringscore: outputs/output01.txt: cannot open for writing: " +
+                      std::string(std::strerror(ENXIO)),
+                  "ringscore: outputs/output02.txt: cannot write: " + quota,
+                  "ringscore: outputs/output03.txt: cannot write: " + quota,
+                  "ringscore: inputs/input04.txt:1: count \"x\" is not a decimal integer",
+                  "ringscore: outputs/output04.txt: cannot write: " + quota,
+                  "ringscore: outputs/output05.txt: cannot write: " + quota}));
+  }
+}
+
+// Case files that are links to the program's own standard streams reach
+// nothing of another case, nor the file the reports go to: /dev/stdin and
+// /dev/stdout find nothing there (what the shell gave was closed at start,
+// and each case's files at its end), /dev/stderr is refused as the reports'
+// file. Every other file stays as it was.
+TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
+  const std::string missing = std::strerror(ENOENT);
+  const struct {
+    int which;  // 0 for the ring-case file, 1 for the score file
+    const char* target;
+    std::string report;
+  } rows[] = {
+      {1, "/dev/stdin", outputFile(2) + ": cannot open for writing: " + missing},
+      {1, "/dev/stdout", outputFile(2) + ": cannot open for writing: " + missing},
+      {1, "/proc/self/fd/0", outputFile(2) + ": cannot open for writing: " + missing},
+      {1, "/dev/stderr",
+       outputFile(2) + ": cannot open for writing: it is the file the reports go to (standard "
+                       "error), not a case file"},
+      {0, "/dev/stdin", inputFile(2) + ": cannot open for reading: " + missing},
+      // Only read: nothing was reported before it, so it holds no count.
+      {0, "/dev/stderr", inputFile(2) + ": the count of ring strings is missing"},
+  };
+  for (const auto& row : rows) {
+    const std::string link = row.which == 1 ? outputFile(2) : inputFile(2);
+    SCOPED_TRACE(link + " -> " + row.target);
+    writeCases();
+    for (int i : {1, 3, 4, 5}) folder_.write(outputFile(i), "old\n");
+    std::filesystem::remove(folder_.path() / link);
+    std::filesystem::create_symlink(row.target, folder_.path() / link);
+    const RunResult result = run("< " + (folder_.path() / inputFile(1)).string());
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + row.report});
+    for (int i : {1, 3, 4, 5}) EXPECT_EQ(folder_.read(inputFile(i)), kGoodCase) << i;
+    expectGoodScores({1, 3, 4, 5});
+    std::filesystem::remove(folder_.path() / link);
+  }
+}
+
+// A grading sandbox's memory limit (ulimit -v). A ring string of 16 MiB
+// needs about twice its size beyond what an ordinary run needs: itself and
+// countPoints' copy. Under less, it is reported at its line, as one too
+// long to hold, and the later cases are done.
+TEST_F(RingscoreTest, ALongRingStringUnderAMemoryLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit";
+#endif
+  constexpr std::size_t kMiB = 1024 * 1024;
+  const auto runUnder = [this](std::size_t bytes) {
+    return folder_.run(RINGSCORE_EXE, "", "prlimit --as=" + std::to_string(bytes) + " --");
+  };
+  // What an ordinary run needs, to a quarter of a MiB.
+  writeCases();
+  std::size_t enough = 256 * kMiB;
+  ASSERT_EQ(runUnder(enough).exitStatus, 0);
+  for (std::size_t tooLittle = 0; enough - tooLittle > kMiB / 4;) {
+    const std::size_t middle = tooLittle + (enough - tooLittle) / 2;
+    (runUnder(middle).exitStatus == 0 ? enough : tooLittle) = middle;
+  }
+  std::string ring;
+  while (ring.size() < 16 * kMiB) ring += "R0G0B0R1";
+  writeCases({{1, "1\n" + ring + "\n"}});
+
+  RunResult result = runUnder(enough + 16 * kMiB * 5 / 2);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  EXPECT_EQ(scores(1), textLines({"1"}));
+  expectGoodScores({2, 3, 4, 5});
+
+  result = runUnder(enough + 16 * kMiB);
   EXPECT_EQ(result.exitStatus, 1);
-  const std::string quota = std::strerror(EDQUOT);
   EXPECT_EQ(result.stderrLines(),
-            (std::vector<std::string>{
-                "ringscore: outputs/output02.txt: cannot write: " + quota,
-                "ringscore: outputs/output03.txt: cannot write: " + quota,
-                "ringscore: inputs/input04.txt:1: count \"x\" is not a decimal integer",
-                "ringscore: outputs/output04.txt: cannot write: " + quota}));
-  expectGoodScores({1, 5});
+            std::vector<std::string>{"ringscore: " + inputFile(1) + ":2: ring string \"" +
+                                     ring.substr(0, 40) +
+                                     "...\" is too long to hold in the memory this run may use; "
+                                     "the rest of the file is skipped"});
+  EXPECT_EQ(scores(1), "");
+  expectGoodScores({2, 3, 4, 5});
+}
+
+// A file under a lease (an NFS server's delegation, a Samba oplock, here a
+// read lease another process holds): the open asks the holder to give it
+// back and waits until it does, as an ordinary open would; the case is
+// done.
+TEST_F(RingscoreTest, AFileUnderALeaseIsWaitedFor) {
+  writeCases();
+  folder_.write(outputFile(2), "old\n");
+  const std::string file = (folder_.path() / "outputs" / "output02.txt").string();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    // Gives the lease back a moment after the break is asked for (SIGIO).
+    sigset_t io;
+    sigemptyset(&io);
+    sigaddset(&io, SIGIO);
+    sigprocmask(SIG_BLOCK, &io, nullptr);
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 1 : 0;
+    (void)!::write(ready[1], &leased, 1);
+    const struct timespec patience = {30, 0};
+    if (leased == 1 && sigtimedwait(&io, nullptr, &patience) == SIGIO) {
+      const struct timespec moment = {0, 200 * 1000 * 1000};
+      ::nanosleep(&moment, nullptr);
+      ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char leased = 0;
+  (void)!::read(ready[0], &leased, 1);
+  ::close(ready[0]);
+  if (leased != 1) {
+    ::waitpid(holder, nullptr, 0);
+    GTEST_SKIP() << "this file system gives no lease";
+  }
+  const RunResult result = run();
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  expectGoodScores({1, 2, 3, 4, 5});
+}
+
+// A sandbox that refuses fcntl (a seccomp filter): nothing the programs do
+// needs it, and no case says otherwise.
+TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  writeCases();
+  const RunResult result =
+      folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=fcntl:error=EPERM --");
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  expectGoodScores({1, 2, 3, 4, 5});
 }
 
 // A working folder it may not look in is not one without folders.

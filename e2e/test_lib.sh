@@ -14,15 +14,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failure is also noted in a file, so that one in a subshell ((cd DIR &&
+# runs ...)) counts too.
 failed=0
 fail() {
   echo "FAIL: $*" >&2
   failed=1
+  touch "$work/failed"
 }
 
 # finish WHAT: says that WHAT held, when nothing failed, and exits with the
 # tally.
 finish() {
+  [ ! -e "$work/failed" ] || failed=1
   [ "$failed" = 0 ] && echo "ok: $1"
   exit "$failed"
 }

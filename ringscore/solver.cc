@@ -190,8 +190,9 @@ void scoreCase(int caseNumber, const common::Report& report) {
     } catch (const std::exception& thrown) {
       // Only this case is lost: its scores so far stay, and the next case
       // starts afresh.
-      report({pathon, 0, std::string("scoring stopped (") + thrown.what() +
-                             "); the rest of the file is skipped"});
+      report({pathon, 0,
+              std::string("scoring stopped (") + thrown.what() +
+                  "); the rest of the file is skipped"});
     }
     if (const auto closed = in.close()) report({pathon, 0, closed->message()});
   }

@@ -9,8 +9,8 @@
 // the score file empty; a ring string with a stray pair is reported and still
 // scored, so the score lines stay aligned with the ring strings; a file that
 // ends early, fails to read or holds a ring string too long to hold (or more
-// than the process may have memory for) keeps the scores written before. A file that starts with a UTF-8 byte-order mark is
-// reported and scored without the mark; a UTF-16 file is reported and not
+// than the process may have memory for) keeps the scores written before. A file that starts with a
+// UTF-8 byte-order mark is reported and scored without the mark; a UTF-16 file is reported and not
 // scored. Where Ctrl-Z ends text (Windows), a Ctrl-Z that hides the rest of
 // the file is reported at its line.
 #ifndef RINGSCORE_SOLVER_H_

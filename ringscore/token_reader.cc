@@ -116,7 +116,7 @@ void TokenReader::carryOn() {
   if (needed > carry_.capacity()) {
     carry_.reserve(std::min(options_.maxToken, std::max(needed, 2 * carry_.capacity())));
   }
-  carry_.append(block_.data(), pos_);
+  carry_.insert(carry_.end(), block_.data(), block_.data() + pos_);
 }
 
 void TokenReader::reachedEnd() {
@@ -155,14 +155,14 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
   // the end of the input ends it too.
   bool started = false;
   try {
-    carry_.assign(block_.data() + start, pos_ - start);
+    carry_.assign(block_.data() + start, block_.data() + pos_);
     started = true;
     while (refill()) {
       pos_ = tokenEnd(0);
       if (carry_.size() + pos_ > options_.maxToken) {
         pos_ = options_.maxToken - carry_.size();
         carryOn();
-        token = carry_;
+        token = std::string_view(carry_.data(), carry_.size());
         giveUp();
         return Next::kTooLong;
       }
@@ -171,7 +171,8 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     }
   } catch (const std::bad_alloc&) {
     // What was put together so far still shows where the token starts.
-    token = started ? std::string_view(carry_) : std::string_view(block_.data() + start, pos_ - start);
+    token = started ? std::string_view(carry_.data(), carry_.size())
+                    : std::string_view(block_.data() + start, pos_ - start);
     giveUp();
     return Next::kNoMemory;
   }
@@ -179,7 +180,7 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     reachedEnd();
     if (readError_) return Next::kReadError;  // the token may have gone on
   }
-  token = carry_;
+  token = std::string_view(carry_.data(), carry_.size());
   return Next::kToken;
 }
 

@@ -103,7 +103,9 @@ class TokenReader {
   Source source_;
   Options options_;
   std::vector<char> block_;  // a block, a space and a NUL after it
-  std::string carry_;        // a token that spans blocks, put together
+  // A token that spans blocks, put together. A vector, whose reserve()
+  // takes no more than it is asked for.
+  std::vector<char> carry_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::int64_t line_ = 1;

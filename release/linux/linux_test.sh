@@ -131,6 +131,32 @@ mkdir "$work/few-fds-records" "$work/few-fds-records/inputs"
   runs "the static casegen with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/casegen")
 records "$work/few-fds-records" "the static casegen with three descriptors"
 
+# A case file whose close fails (a full quota on a network or FUSE file
+# system: the flush that each close sends fails, an fsync passes), under
+# three descriptors: told, for that file only, and the run exits 1. On the
+# tests' own file system, which needs root to mount.
+g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
+  "$source/e2e/flush_failing_fs_main.cc" -o "$work/flush_failing_fs"
+quota=$(perl -e '$! = 122; print "$!"') # EDQUOT, in the C library's words
+# closes_checked PROGRAM FOLDER NAME: runs the static PROGRAM in the current
+# folder with FOLDER failing NAME's close, and checks the one report.
+closes_checked() {
+  local status=0
+  "$work/flush_failing_fs" "$2" --flush-only "$3" -- \
+    prlimit --nofile=3 -- "$work/x86/bin/$1" </dev/null 2>"$work/stderr" || status=$?
+  if [ "$status" = 77 ]; then
+    echo "skipping the close checks of the static $1: $(cat "$work/stderr")"
+    return
+  fi
+  [ "$status" = 1 ] || fail "the static $1 with a failing close exited with $status"
+  [ "$(cat "$work/stderr")" = "$1: $2/$3: cannot write: $quota" ] ||
+    fail "the static $1 with a failing close reported: $(cat "$work/stderr")"
+}
+ring_folder "$work/quota-ring" "$work/x86/share/doc/casekit/examples"
+mkdir -p "$work/quota-records/inputs"
+(cd "$work/quota-ring" && closes_checked ringscore outputs output02.txt)
+(cd "$work/quota-records" && closes_checked casegen inputs input03.txt)
+
 # README.md's tarball install, pasted as it stands by a new account (no
 # ~/.local) and by one whose ~/.local/bin is private (0700): it works, keeps
 # that folder's mode, and the programs run by name; then its removal.
