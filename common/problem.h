@@ -36,11 +36,22 @@ inline std::string formatProblem(std::string_view program, const Problem& p) {
 // they were found.
 using Report = std::function<void(const Problem&)>;
 
-// Quotes text taken from a case file for a message: long text is cut, bytes
-// that would garble a terminal are shown as \xNN, and a quote as \". Text
-// that is one such byte over and over (a file of NUL bytes) shows three of
-// them and says so.
+// Quotes text taken from a case file for a message: text of more than 40
+// characters is cut; UTF-8 shows as it is, but control characters,
+// invisible characters that steer a line (a zero-width space, the marks
+// that turn text right to left) and bytes that are no UTF-8 show as \xNN,
+// and a quote as \". Text that is one unprintable byte over and over (a
+// file of NUL bytes) shows three of them and says so.
 std::string quoteForMessage(std::string_view text);
+
+// For text that holds a character that is not ASCII (pasted from a web page
+// or a word processor): words that name the first one and give its place,
+// counted in characters as an editor counts them, to complete a sentence
+// that starts with the quoted text ("holds a no-break space (U+00A0) at
+// character 7"). The common look-alikes of spaces, quotes, dashes, digits
+// and letters are named, others go by their code point, and a byte that is
+// no UTF-8 by its value. "" for ASCII text.
+std::string nonAsciiFault(std::string_view text);
 
 // A name for a message, whole and on one line: control characters (a
 // newline, or U+009B, which a terminal takes as the start of a command) and

@@ -22,10 +22,58 @@ TEST(ProblemTest, QuotesCaseTextSafely) {
   EXPECT_EQ(quoteForMessage("a\\b"), "\"a\\x5Cb\"");
   // DEL is a control byte too, and the bytes either side of the printable ones.
   EXPECT_EQ(quoteForMessage("\x1F \x7E\x7F"), "\"\\x1F ~\\x7F\"");
-  // A huge token does not flood the terminal; 40 bytes are shown whole.
+  // A huge token does not flood the terminal; 40 characters are shown whole.
   EXPECT_EQ(quoteForMessage(std::string(1000, 'R')), "\"" + std::string(40, 'R') + "...\"");
   EXPECT_EQ(quoteForMessage(std::string(41, 'R')), "\"" + std::string(40, 'R') + "...\"");
   EXPECT_EQ(quoteForMessage(std::string(40, 'R')), "\"" + std::string(40, 'R') + "\"");
+}
+
+// Text pasted from elsewhere shows as it is, but what would be invisible or
+// turn the line around shows by its bytes; 40 characters are shown, not
+// bytes, and no character is cut in two.
+TEST(ProblemTest, QuotesUtf8AsItIsButNotWhatSteersTheLine) {
+  EXPECT_EQ(quoteForMessage("R3\xC2\xA0G3"), "\"R3\xC2\xA0G3\"");
+  EXPECT_EQ(quoteForMessage("R3\xE2\x80\x8BG3"), "\"R3\\xE2\\x80\\x8BG3\"");  // zero-width space
+  EXPECT_EQ(quoteForMessage("\xE2\x80\xAER3"), "\"\\xE2\\x80\\xAER3\"");  // right-to-left override
+  EXPECT_EQ(quoteForMessage("\xC2\x9B"), "\"\\xC2\\x9B\"");               // a C1 control
+  std::string wide;
+  for (int k = 0; k < 41; ++k) wide += "\xEF\xBC\x92";
+  EXPECT_EQ(quoteForMessage(wide), "\"" + wide.substr(0, 40 * 3) + "...\"");
+}
+
+// The first character that is not ASCII, named, at its place in characters.
+TEST(ProblemTest, NamesTheFirstCharacterThatIsNotAscii) {
+  const struct {
+    std::string text;
+    std::string fault;
+  } rows[] = {
+      {"R3G3B3", ""},
+      {"R3\xC2\xA0", "holds a no-break space (U+00A0) at character 3"},
+      {"\xE2\x80\xAF", "holds a narrow no-break space (U+202F) at character 1"},
+      {"a\xE2\x81\xA0", "holds a word joiner (U+2060) at character 2"},
+      {"\xE2\x80\x98\xE2\x80\x99", "holds a left single quotation mark (U+2018) at character 1"},
+      {"\xE2\x80\x99", "holds a right single quotation mark (U+2019) at character 1"},
+      {"\xE2\x80\x9D", "holds a right double quotation mark (U+201D) at character 1"},
+      {"\xE2\x80\x93", "holds an en dash (U+2013) at character 1"},
+      {"\xE2\x80\x94", "holds an em dash (U+2014) at character 1"},
+      {"\xE2\x88\x92"
+       "5",
+       "holds a minus sign (U+2212) at character 1"},
+      {"\xE3\x80\x80", "holds an ideographic space (U+3000) at character 1"},
+      {"\xEF\xBC\x90", "holds a full-width digit 0 (U+FF10) at character 1"},
+      {"\xEF\xBC\x99", "holds a full-width digit 9 (U+FF19) at character 1"},
+      {"\xEF\xBC\xA1", "holds a full-width letter A (U+FF21) at character 1"},
+      {"\xEF\xBC\xBA", "holds a full-width letter Z (U+FF3A) at character 1"},
+      {"\xEF\xBD\x81", "holds a full-width letter a (U+FF41) at character 1"},
+      {"\xEF\xBD\x9A", "holds a full-width letter z (U+FF5A) at character 1"},
+      {"\xEF\xBC\x9A", "holds a full-width character (U+FF1A) at character 1"},
+      {"\xEF\xBD\x9B", "holds a character that is not ASCII (U+FF5B) at character 1"},
+      {"R\xC3\xA9", "holds a character that is not ASCII (U+00E9) at character 2"},
+      {"R3\xFF", "holds a byte that is no UTF-8 (\\xFF) at character 3"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(nonAsciiFault(row.text), row.fault) << testing::PrintToString(row.text);
+  }
 }
 
 // A file of NUL bytes is said to be one, in a few bytes.

@@ -217,14 +217,25 @@ std::string utf16(const std::string& ascii, bool littleEndian) {
   return text;
 }
 
+// `ascii` as UTF-32 with its byte-order mark (Windows PowerShell's -Encoding
+// UTF32), little- or big-endian.
+std::string utf32(const std::string& ascii, bool littleEndian) {
+  std::string text = littleEndian ? std::string("\xFF\xFE\0\0", 4) : std::string("\0\0\xFE\xFF", 4);
+  for (char c : ascii) {
+    text += littleEndian ? std::string{c, '\0', '\0', '\0'} : std::string{'\0', '\0', '\0', c};
+  }
+  return text;
+}
+
 const std::string kUtf8Bom = "\xEF\xBB\xBF";
 const char kUtf8BomProblem[] =
     ":1: starts with a UTF-8 byte-order mark; scored without it, but save the file as UTF-8 "
     "without a byte-order mark";
 const char kUtf16Problem[] = ": is UTF-16 text; save it as ASCII or UTF-8";
+const char kUtf32Problem[] = ": is UTF-32 text; save it as ASCII or UTF-8";
 
-// What Windows editors and shells save: UTF-16, and UTF-8 with a byte-order
-// mark.
+// What Windows editors and shells save: UTF-16, UTF-32, and UTF-8 with a
+// byte-order mark.
 INSTANTIATE_TEST_SUITE_P(
     WindowsSaved, RingscoreBadCaseTest,
     testing::Values(
@@ -238,9 +249,43 @@ INSTANTIATE_TEST_SUITE_P(
         // Anywhere but at the start the mark is ordinary stray bytes, which
         // here shift every pair of the string.
         BadCase{"2\n" + kUtf8Bom + "R0G0B0\nR1\n",
-                ":2: ring string \"\\xEF\\xBB\\xBFR0G0B0\" has an odd length",
+                ":2: ring string \"\\xEF\\xBB\\xBFR0G0B0\" holds a byte-order mark (U+FEFF) at "
+                "character 1",
                 {"0", "0"},
-                "Utf8BomInside"}),
+                "Utf8BomInside"},
+        BadCase{utf32("2\r\nR0G0B0\r\nR1\r\n", true), kUtf32Problem, {}, "Utf32LittleEndian"},
+        BadCase{utf32("2\r\nR0G0B0\r\nR1\r\n", false), kUtf32Problem, {}, "Utf32BigEndian"}),
+    [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
+
+// Text pasted from a web page or a word processor: what looks like a space,
+// a quote or a digit is named, at its place in characters as an editor
+// shows it. The ring strings are still scored.
+INSTANTIATE_TEST_SUITE_P(
+    Pasted, RingscoreBadCaseTest,
+    testing::Values(
+        BadCase{"1\nR3G3B3\xC2\xA0"
+                "B3G3R3\n",
+                ":2: ring string \"R3G3B3\xC2\xA0"
+                "B3G3R3\" holds a no-break space (U+00A0) at character 7",
+                {"1"},
+                "NoBreakSpace"},
+        // Invisible, so shown by its bytes.
+        BadCase{"1\nR3G3\xE2\x80\x8B"
+                "B3\n",
+                ":2: ring string \"R3G3\\xE2\\x80\\x8BB3\" holds a zero-width space (U+200B) at "
+                "character 5",
+                {"0"},
+                "ZeroWidthSpace"},
+        BadCase{"\xE2\x80\x9C"
+                "2\xE2\x80\x9D\nR0G0B0\nR1\n",
+                ":1: count \"\xE2\x80\x9C"
+                "2\xE2\x80\x9D\" holds a left double quotation mark (U+201C) at character 1",
+                {},
+                "CurlyQuotes"},
+        BadCase{"\xEF\xBC\x92\nR0G0B0\nR1\n",
+                ":1: count \"\xEF\xBC\x92\" holds a full-width digit 2 (U+FF12) at character 1",
+                {},
+                "FullWidthDigit"}),
     [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
 
 // Files cut short by what they hold: what comes before the cut is scored.

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# The documents that list the programs' messages agree, and the manual pages
-# are clean roff. README.md's table is the list: each of its messages, from
-# the words after "PROGRAM: PATH[:LINE]: " on, must be in release/windows/
-# README.txt (with "..." for "…") and, unless only Windows gives it, in the
-# manual page of its program (both pages for a message of either). Each document is written for its readers
+# The documents that list the programs' messages agree, each holds what its
+# platform's programs print, and the manual pages are clean roff.
+# README.md's table is the list, each message once, marked with the
+# platforms it appears on: a meaning that starts "Windows:" only Windows'
+# programs print, one that starts "Linux:" only the Linux ones, and any
+# other both. Each message, from the words after "PROGRAM: PATH[:LINE]: "
+# on, must be in release/windows/README.txt (with "..." for "…") unless
+# only Linux prints it, and then must not be; and in the manual page of its
+# program (both pages for a message of either) unless only Windows prints
+# it, and then must not be. Each document is written for its readers
 # (Markdown, Notepad, man), so none is made from another; this test keeps
 # them together.
 #
@@ -38,28 +43,37 @@ for page in "$source"/release/man/*.1; do
   [ -z "$broken" ] || fail "${page##*/} breaks a word at a line end: $broken"
 done
 
-# The first column of the message table, one message a line; a message
-# only Windows gives ("| Windows: ...") is marked with a leading "W".
+# The first column of the message table, one message a line, marked with
+# a leading "W" (only Windows prints it), "L" (only Linux) or " " (both).
 # shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
 messages=$(sed -n '/^| message | meaning |/,/^$/p' "$source/README.md" |
-  sed -n -e 's/^| `\([^`]*\)` | Windows:.*/W\1/p' -e 's/^| `\([^`]*\)` |.*/ \1/p')
+  sed -n -e 's/^| `\([^`]*\)` | Windows:.*/W\1/p' -e 's/^| `\([^`]*\)` | Linux:.*/L\1/p' \
+    -e 's/^| `\([^`]*\)` |.*/ \1/p')
 [ "$(wc -l <<<"$messages")" -ge 20 ] || fail "README.md's message table was not found"
 
 txt=$(tr -d '\r' <"$source/release/windows/README.txt")
 while IFS= read -r message; do
-  windowsOnly=${message:0:1}
+  platforms=${message:0:1}
   message=${message:1}
   program=${message%%: *}
-  words=$(sed -E 's/^[^ ]+: (\/[^ ]*: |[a-z]+\/[^ :]+(:[0-9]+)?: )?//' <<<"$message")
+  # Past the program and the path, absolute or relative, with either separator.
+  words=$(sed -E 's/^[^ ]+: ((\/|[A-Z]:\\)[^ ]*: |[a-z]+[\/\\][^ :]+(:[0-9]+)?: )?//' <<<"$message")
   words=${words//…/...}
-  [[ "$txt" == *"$words"* ]] || fail "release/windows/README.txt lacks: $words"
-  case $windowsOnly$program in
-    W*) pages=() ;;
-    " casegen" | " ringscore") pages=("$program") ;;
+  if [ "$platforms" = L ]; then
+    [[ "$txt" != *"$words"* ]] || fail "release/windows/README.txt holds a Linux message: $words"
+  else
+    [[ "$txt" == *"$words"* ]] || fail "release/windows/README.txt lacks: $words"
+  fi
+  case $program in
+    casegen | ringscore) pages=("$program") ;;
     *) pages=(casegen ringscore) ;;
   esac
   for page in "${pages[@]}"; do
-    grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
+    if [ "$platforms" = W ]; then
+      ! grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 holds a Windows message: $words"
+    else
+      grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
+    fi
   done
 done <<<"$messages"
-finish "the manual pages are clean, and list README.md's $(wc -l <<<"$messages") messages as README.txt does"
+finish "README.md's $(wc -l <<<"$messages") messages are in the documents of their platforms, and the manual pages are clean"

@@ -1,5 +1,7 @@
 #include "ringscore/count_points.h"
 
+#include "common/problem.h"
+
 namespace {
 
 constexpr unsigned kRods = 10;
@@ -44,6 +46,8 @@ int countPoints(std::string rings) {
 }
 
 std::string ringStringFault(std::string_view rings) {
+  // Pasted text's look-alikes break the pairs too; the name says more.
+  if (std::string fault = common::nonAsciiFault(rings); !fault.empty()) return fault;
   if (rings.size() % 2 != 0) return "has an odd length";
   for (std::string_view::size_type i = 1; i < rings.size(); i += 2) {
     if (rodOf(rings[i]) >= kRods) {

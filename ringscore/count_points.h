@@ -14,8 +14,9 @@
 // not '0' to '9', or a lone last character) is skipped, so any string is safe.
 int countPoints(std::string rings);
 
-// Returns what makes `rings` fall outside the ring-string format (an odd
-// length, or a rod that is not '0' to '9'), or "" for a well-formed string.
+// Returns what makes `rings` fall outside the ring-string format (a
+// character that is not ASCII, named; an odd length; or a rod that is not
+// '0' to '9'), or "" for a well-formed string.
 // The text completes a sentence that starts with the quoted string.
 std::string ringStringFault(std::string_view rings);
 

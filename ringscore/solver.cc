@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+// Windows PowerShell's -Encoding UTF32; the first starts as UTF-16's does.
+constexpr std::string_view kUtf32LeBom("\xFF\xFE\0\0", 4);
+constexpr std::string_view kUtf32BeBom("\0\0\xFE\xFF", 4);
 
 // How many bad ring strings of one file are told one by one.
 constexpr std::int64_t kMaxRingStringReports = 20;
@@ -78,6 +81,10 @@ common::Problem noMemory(const std::string& path, std::int64_t line, const char*
 
 void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
                    const std::string& outPath, const common::Report& report) {
+  if (reader.skipPrefix(kUtf32LeBom) || reader.skipPrefix(kUtf32BeBom)) {
+    report({inPath, 0, "is UTF-32 text; save it as ASCII or UTF-8"});
+    return;
+  }
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
       looksLikeUtf16(reader.head(4))) {
     report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
@@ -104,7 +111,9 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
     case TokenReader::Next::kToken:
       if (const char* fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
-        report({inPath, line, "count " + common::quoteForMessage(a) + " " + fault});
+        const std::string pasted = common::nonAsciiFault(a);
+        report({inPath, line,
+                "count " + common::quoteForMessage(a) + " " + (pasted.empty() ? fault : pasted)});
         return;
       }
       break;

@@ -138,6 +138,29 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "",
             {"ringscore: in: is UTF-16 text; save it as ASCII or UTF-8"}},
+        // An ANSI file's no-break space is a byte that is no UTF-8; a
+        // count's pasted space is named as a ring string's is.
+        Row{"AnsiNoBreakSpace",
+            "1\nR0G0\xA0"
+            "B0\n",
+            false,
+            "0\n",
+            {"ringscore: in:2: ring string \"R0G0\\xA0B0\" holds a byte that is no UTF-8 (\\xA0) "
+             "at "
+             "character 5"}},
+        Row{"CountWithANoBreakSpace",
+            "2\xC2\xA0\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"2\xC2\xA0\" holds a no-break space (U+00A0) at character "
+             "2"}},
+        Row{"Utf32BigEndian",
+            std::string("\0\0\xFE\xFF\0\0\0"
+                        "2",
+                        8),
+            false,
+            "",
+            {"ringscore: in: is UTF-32 text; save it as ASCII or UTF-8"}},
         // NULs alone (a disk image's start) are no UTF-16 text either.
         Row{"NulsAtTheStart",
             std::string("\0\0\0\0 R1\n", 8),
