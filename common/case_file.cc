@@ -37,7 +37,7 @@ std::string lookAlikeHint(const std::string& path) {
   // Explorer's hidden ".txt" doubled, the wrong case, Excel's "Save As CSV",
   // no extension, and no leading zero ("input5.txt").
   struct Candidate {
-    std::string other;
+    std::string other;  // the name looked for, then the name found
     std::string advice;
     bool present = false;
   };
@@ -61,8 +61,13 @@ std::string lookAlikeHint(const std::string& path) {
     if (!it->is_regular_file(notFile)) continue;
     const std::string other = pathText(it->path().filename());
     for (Candidate& candidate : candidates) {
-      candidate.present =
-          candidate.present || (!candidate.other.empty() && other == candidate.other);
+      // Where the system matches names whatever their case, so does the
+      // author's eye: Input02.txt.txt is found as input02.txt.txt is.
+      if (candidate.present || candidate.other.empty()) continue;
+      if (kNamesIgnoreCase ? sameIgnoringCase(other, candidate.other) : other == candidate.other) {
+        candidate.other = other;
+        candidate.present = true;
+      }
     }
     if (other != name && sameIgnoringCase(other, name)) cased.push_back(other);
   }

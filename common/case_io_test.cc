@@ -31,12 +31,12 @@ TEST(LongPathAdviceTest, FromMaxPathOn) {
             "folder to a shorter path, or turn on long paths in Windows");
 }
 
+#ifndef _WIN32
 std::string fileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-#ifndef _WIN32
 // A case file takes over the process's standard input or output, which
 // the test runner prints to: they are set aside for the test and put back
 // before anything is checked.

@@ -102,8 +102,8 @@ TEST(MissingFoldersTest, AWorkingFolderThatIsGoneIsSaidToBe) {
             "name); go into it again (cd \"$PWD\" in a POSIX shell) and run casegen there");
 }
 
-// A link where a folder belongs: one that leads nowhere cannot be made a
-// folder, and one in a loop is named, not the working folder.
+// A link where a folder belongs: one that leads nowhere or to a file cannot
+// be made a folder, and one in a loop is named, not the working folder.
 TEST(MissingFoldersTest, ALinkThatIsNoFolderIsNamed) {
   const fs::path root = fs::temp_directory_path() / "casekit-folders-links";
   fs::create_directories(root / "work");
@@ -111,6 +111,11 @@ TEST(MissingFoldersTest, ALinkThatIsNoFolderIsNamed) {
   EXPECT_EQ(problemsIn(root, "work", {"inputs"}, {}, {{"outputs", "gone"}}),
             std::vector<std::string>{"ringscore: " + here +
                                      ": outputs here is a link to nothing, not a folder; remove "
+                                     "it and make the folder outputs here"});
+  fs::create_directories(root / "work");
+  EXPECT_EQ(problemsIn(root, "work", {"inputs"}, {"notes.txt"}, {{"outputs", "notes.txt"}}),
+            std::vector<std::string>{"ringscore: " + here +
+                                     ": outputs here is a link to a file, not a folder; remove "
                                      "it and make the folder outputs here"});
   fs::create_directories(root / "work");
   EXPECT_EQ(problemsIn(root, "work", {"inputs"}, {}, {{"outputs", "outputs"}}),

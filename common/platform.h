@@ -1,7 +1,7 @@
 // What differs between the platforms the programs run on, as facts: the
 // directory separator of the case paths, text mode's Ctrl-Z, whether authors
-// copy the programs into exercise folders, and how names are spelled in
-// messages. How case files are opened, written and read is case_io.h's; the
+// copy the programs into exercise folders, whether names match whatever
+// their case, and how names are spelled in messages. How case files are opened, written and read is case_io.h's; the
 // report line and the console are console.h's.
 #ifndef COMMON_PLATFORM_H_
 #define COMMON_PLATFORM_H_
@@ -19,10 +19,13 @@ inline constexpr bool kCtrlZEndsText = true;
 // Authors copy the .exe into each exercise folder; elsewhere the programs
 // are installed and run by name.
 inline constexpr bool kProgramIsCopiedIntoFolders = true;
+// Windows finds a file whatever the case of its name.
+inline constexpr bool kNamesIgnoreCase = true;
 #else
 inline constexpr char kDirSeparator = '/';
 inline constexpr bool kCtrlZEndsText = false;
 inline constexpr bool kProgramIsCopiedIntoFolders = false;
+inline constexpr bool kNamesIgnoreCase = false;
 #endif
 
 // `path` as text for a message, in UTF-8 on every platform. On Windows a

@@ -86,5 +86,32 @@ if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
   echo "casegen on a full disk reported: $(head -n 1 "$work/stderr" | tr -d '\r')"
   umount "$full"
 fi
+
+# A disk that fills in the middle of a score file: the write that fails,
+# or takes only part of a line, is told in the system's words as well (the
+# C runtime's _write would turn a short write into EINVAL).
+if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
+  mkdir -p "$work/filling/inputs"
+  ln -s "$full" "$work/filling/outputs"
+  for i in 1 2 3 4; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$work/filling/inputs/input0$i.txt"; done
+  # 10000 score lines of three bytes: more than the disk holds.
+  { echo 10000; yes R0G0B0 | head -n 10000; } >"$work/filling/inputs/input05.txt"
+  cd "$work/filling"
+  status=0
+  env WINEDEBUG=-all "$wine" "$ringscore" 2>"$work/stderr" </dev/null || status=$?
+  cd /
+  [ "$status" = 1 ] || fail "ringscore on a filling disk exited with $status"
+  [[ "$(tr -d '\r' <"$work/stderr")" == "ringscore: outputs\\output05.txt: cannot write: "* ]] ||
+    fail "ringscore on a filling disk reported: $(cat "$work/stderr")"
+  [ "$(wc -l <"$work/stderr")" = 1 ] || fail "ringscore on a filling disk reported more: $(cat "$work/stderr")"
+  ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
+    fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"
+  [ "$(stat -c %s "$full/output05.txt")" -gt 0 ] || fail "the score file was not filled part way"
+  for i in 1 2 3 4; do
+    [ "$(cat "$full/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
+  done
+  echo "ringscore on a filling disk reported: $(tr -d '\r' <"$work/stderr")"
+  umount "$full"
+fi
 cd /
-finish "a close that fails and a full disk are reported under wine, and the other cases are written"
+finish "a close that fails, a full disk and one that fills mid-file are reported under wine, and the other cases are written"

@@ -500,6 +500,42 @@ TEST_F(RingscoreTest, AMissingCaseFileNamesTheFileMeantInstead) {
   EXPECT_EQ(result.stderrLines(), expected);
 }
 
+// The same look-alikes with a capital letter, as Explorer's "New, Text
+// Document" and a habit of capitals make them. Windows matches names
+// whatever their case, and so do its hints; elsewhere a name in another
+// case is another name, and no hint is given.
+TEST_F(RingscoreTest, LookAlikesInAnotherCaseAreMatchedAsTheSystemMatchesNames) {
+  writeCases();
+  const auto inputs = folder_.path() / "inputs";
+  const auto rename = [&inputs](const std::string& from, const std::string& to) {
+    std::filesystem::rename(inputs / from, inputs / to);
+  };
+  rename("input02.txt", "Input02.txt.txt");
+  rename("input03.txt", "Input03.csv");
+  rename("input04.txt", "Input04");
+  rename("input05.txt", "Input5.txt");
+  const std::string missing = ": cannot open for reading: " + notFoundWords(false);
+  std::vector<std::string> expected;
+  const std::string hints[] = {
+      " holds \"Input02.txt.txt\", which Explorer shows as input02.txt: rename it input02.txt (in "
+      "Explorer, which hides the .txt, type input02)",
+      " holds \"Input03.csv\": rename it input03.txt (in Explorer, show file name extensions "
+      "first)",
+      " holds \"Input04\": rename it input04.txt",
+      " holds \"Input5.txt\": rename it input05.txt (in Explorer, type input05)"};
+  for (int i = 2; i <= 5; ++i) {
+    const std::string report = "ringscore: " + shownPath(inputFile(i)) + missing;
+#ifdef _WIN32
+    expected.push_back(report + "; inputs" + hints[i - 2]);
+#else
+    expected.push_back(report);
+#endif
+  }
+  const RunResult result = run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(), expected);
+}
+
 // Started where it was unpacked, under a user folder whose name is not
 // ASCII: the folder is named in UTF-8 in a file, as Explorer spells it.
 TEST(RingscoreFolderNameTest, ANameThatIsNotAsciiIsWrittenInUtf8) {
