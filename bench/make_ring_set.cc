@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "common/case_path.h"
 #include "ringscore/testing/oracle.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
 
   std::mt19937 rng(20261211);
   std::uniform_int_distribution<int> pairs(1, 50), colour(0, 2), rod(0, 9);
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= common::kCaseCount; ++i) {
     const std::string name = "0" + std::to_string(i) + ".txt";
     std::ofstream in(dir / "inputs" / ("input" + name), std::ios::binary);
     std::ofstream expected(dir / "expected" / ("output" + name), std::ios::binary);

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "common/case_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,7 +61,7 @@ bool sameBytes(const fs::path& a, const fs::path& b) {
 }
 
 bool scoresMatch(const fs::path& dir) {
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= common::kCaseCount; ++i) {
     const std::string name = "output0" + std::to_string(i) + ".txt";
     if (!sameBytes(dir / "outputs" / name, dir / "expected" / name)) return false;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/case_path.h"
 #include "e2e/work_folder.h"
 
 #ifdef _WIN32
@@ -61,7 +62,7 @@ std::string recordFileFault(const std::string& text) {
 
 std::string caseSet(const WorkFolder& folder) {
   std::string all;
-  for (int i = 1; i <= 5; ++i) all += folder.read(inputFile(i));
+  for (int i = 1; i <= common::kCaseCount; ++i) all += folder.read(inputFile(i));
   return all;
 }
 
@@ -77,27 +78,28 @@ TEST(CasegenTest, WritesFiveRecordFilesSilently) {
   const RunResult result = folder.run(CASEGEN_EXE, "--help and other arguments are ignored");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.stderrText, "");
-  expectCaseFiles(folder, {1, 2, 3, 4, 5});
+  expectCaseFiles(folder, casesBut());
   // Nothing else, and in particular no file named with a backslash.
-  EXPECT_EQ(folder.files(), (std::vector<std::string>{"inputs/input01.txt", "inputs/input02.txt",
-                                                      "inputs/input03.txt", "inputs/input04.txt",
-                                                      "inputs/input05.txt"}));
+  std::vector<std::string> caseFiles;
+  for (int i : casesBut()) caseFiles.push_back(inputFile(i));
+  EXPECT_EQ(folder.files(), caseFiles);
 }
 
 TEST(CasegenTest, EachRunOverwritesWithNewFilesAndLeavesOthersAlone) {
   WorkFolder folder({"inputs"});
   // Longer than any case file, so an append or a partial overwrite shows.
   folder.write(inputFile(1), std::string(40, '9') + "\n" + std::string(500, '7') + "\n");
-  folder.write("inputs/input06.txt", "keep\n");
+  const std::string notACase = inputFile(common::kCaseCount + 1);
+  folder.write(notACase, "keep\n");
   folder.write("inputs/notes.txt", "keep\n");
 
   ASSERT_EQ(folder.run(CASEGEN_EXE).exitStatus, 0);
-  expectCaseFiles(folder, {1, 2, 3, 4, 5});
+  expectCaseFiles(folder, casesBut());
   const std::string first = caseSet(folder);
   ASSERT_EQ(folder.run(CASEGEN_EXE).exitStatus, 0);
-  expectCaseFiles(folder, {1, 2, 3, 4, 5});
+  expectCaseFiles(folder, casesBut());
   EXPECT_NE(caseSet(folder), first) << "two runs wrote the same case set";
-  EXPECT_EQ(folder.read("inputs/input06.txt"), "keep\n");
+  EXPECT_EQ(folder.read(notACase), "keep\n");
   EXPECT_EQ(folder.read("inputs/notes.txt"), "keep\n");
 }
 
@@ -126,7 +128,7 @@ TEST(CasegenTest, CaseFileThatCannotBeOpenedSpoilsNoOther) {
   EXPECT_EQ(
       lines[0].rfind("casegen: " + shownPath(inputFile(3)) + ": cannot open for writing: ", 0), 0u)
       << lines[0];
-  expectCaseFiles(folder, {1, 2, 4, 5});
+  expectCaseFiles(folder, casesBut({3}));
 }
 
 #ifdef _WIN32
@@ -167,7 +169,7 @@ TEST(CasegenTest, BlockedCaseFileIsReportedAndTheOthersAreWritten) {
               std::vector<std::string>{"casegen: " + shownPath(inputFile(2)) +
                                        ": cannot open for writing: " + row.report});
     EXPECT_EQ(folder.read(inputFile(2)), "old\n");
-    expectCaseFiles(folder, {1, 3, 4, 5});
+    expectCaseFiles(folder, casesBut({2}));
   }
 }
 #endif
@@ -179,7 +181,7 @@ TEST(CasegenTest, AClosedReportPipeLosesOnlyTheReports) {
   std::filesystem::create_directory(folder.path() / "inputs" / "input01.txt");
   const RunResult result = folder.runWithClosedErrorPipe(CASEGEN_EXE);
   EXPECT_EQ(result.exitStatus, 1);
-  expectCaseFiles(folder, {2, 3, 4, 5});
+  expectCaseFiles(folder, casesBut({1}));
 }
 
 // A named pipe would hold the open until some program read from it.
@@ -191,7 +193,7 @@ TEST(CasegenTest, ANamedPipeIsReportedNotWaitedFor) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"casegen: inputs/input03.txt: cannot open for writing: it is "
                                      "a named pipe (FIFO), not a file"});
-  expectCaseFiles(folder, {1, 2, 4, 5});
+  expectCaseFiles(folder, casesBut({3}));
 }
 
 // A script that swaps a case file for a named pipe while runs go on: no run
@@ -227,7 +229,7 @@ TEST(CasegenTest, ClosedStandardStreamsChangeNoCase) {
     EXPECT_EQ(result.stderrLines(),
               std::vector<std::string>{"casegen: " + inputFile(1) +
                                        ": cannot open for writing: it is a folder, not a file"});
-    expectCaseFiles(folder, {2, 3, 4, 5});
+    expectCaseFiles(folder, casesBut({1}));
   }
 }
 
@@ -249,7 +251,7 @@ TEST(CasegenTest, LinksToTheStandardStreamsReachNoOtherFile) {
                     ": cannot open for writing: it is the file the reports go to (standard "
                     "error), not a case file"}));
   EXPECT_EQ(folder.read("shell.txt"), "the shell's\n");
-  expectCaseFiles(folder, {1, 4, 5});
+  expectCaseFiles(folder, casesBut({2, 3}));
 }
 
 // A grading sandbox's file-size limit: a write that crosses it fails, and
@@ -266,7 +268,7 @@ TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
                      " -- \"$0\" 2>&1 | cat >&2'");
   const std::vector<std::string> lines = result.stderrLines();
   std::size_t reported = 0;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= common::kCaseCount; ++i) {
     const std::string report =
         "casegen: " + inputFile(i) + ": cannot write: " + std::strerror(EFBIG);
     if (std::find(lines.begin(), lines.end(), report) != lines.end()) {
@@ -302,7 +304,7 @@ TEST(CasegenTest, AWriteThatFailsAtTheCloseIsReported) {
     EXPECT_EQ(result.stderrLines(),
               (std::vector<std::string>{"casegen: inputs/input03.txt: cannot write: " + quota,
                                         "casegen: inputs/input05.txt: cannot write: " + quota}));
-    expectCaseFiles(folder, {1, 2, 4});
+    expectCaseFiles(folder, casesBut({3, 5}));
   }
 }
 
@@ -314,7 +316,7 @@ TEST(CasegenTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"casegen: " + shownPath(inputFile(2)) +
                                      ": cannot write: " + std::strerror(ENOSPC)});
-  expectCaseFiles(folder, {1, 3, 4, 5});
+  expectCaseFiles(folder, casesBut({2}));
 }
 #endif
 

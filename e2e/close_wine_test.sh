@@ -10,8 +10,8 @@ set -euo pipefail
 casegen=$1
 ringscore=$2
 source=$3
-# shellcheck source=e2e/test_lib.sh
-. "$source/e2e/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
 
 g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
   "$source/e2e/flush_failing_fs_main.cc" -o "$work/flush_failing_fs"
@@ -38,7 +38,7 @@ on_failing_fs() {
 
 ring="$work/ring"
 mkdir -p "$ring/inputs" "$ring/outputs"
-for i in 1 2 3 4 5; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$ring/inputs/input0$i.txt"; done
+for i in $cases; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$ring/inputs/input0$i.txt"; done
 cd "$ring"
 on_failing_fs "$ring/outputs" output02.txt env WINEDEBUG=-all "$wine" "$ringscore"
 [ "$status" = 1 ] || fail "ringscore exited with $status"
@@ -49,8 +49,8 @@ on_failing_fs "$ring/outputs" output02.txt env WINEDEBUG=-all "$wine" "$ringscor
 # "Invalid argument"; Windows' own words say what happened.
 ! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
 echo "ringscore reported: $(tr -d '\r' <"$work/stderr")"
-for i in 1 3 4 5; do
-  [ "$(cat "$work/kept/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
+for i in $cases; do
+  [ "$i" = 2 ] || [ "$(cat "$work/kept/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
 done
 
 records="$work/records"
@@ -61,8 +61,8 @@ on_failing_fs "$records/inputs" input04.txt env WINEDEBUG=-all "$wine" "$casegen
 [[ "$(tr -d '\r' <"$work/stderr")" == "casegen: inputs\\input04.txt: cannot write: "* ]] ||
   fail "casegen reported: $(cat "$work/stderr")"
 ! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
-for i in 1 2 3 5; do
-  [ "$(wc -l <"$work/kept/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
+for i in $cases; do
+  [ "$i" = 4 ] || [ "$(wc -l <"$work/kept/input0$i.txt")" -ge 2 ] || fail "inputs\\input0$i.txt is wrong"
 done
 
 # A full disk (a small tmpfs, mounted as root where the test can): every
@@ -79,7 +79,7 @@ if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
   env WINEDEBUG=-all "$wine" "$casegen" 2>"$work/stderr" </dev/null || status=$?
   cd /
   [ "$status" = 1 ] || fail "casegen on a full disk exited with $status"
-  [ "$(grep -c '^casegen: inputs.input0[1-5].txt: cannot write: ' "$work/stderr")" = 5 ] ||
+  [ "$(grep -c '^casegen: inputs.input0[0-9]*.txt: cannot write: ' "$work/stderr")" = "$case_count" ] ||
     fail "casegen on a full disk reported: $(cat "$work/stderr")"
   ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
     fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"
@@ -90,24 +90,26 @@ fi
 # A disk that fills in the middle of a score file: the write that fails,
 # or takes only part of a line, is told in the system's words as well (the
 # C runtime's _write would turn a short write into EINVAL).
-if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
+if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
   mkdir -p "$work/filling/inputs"
   ln -s "$full" "$work/filling/outputs"
-  for i in 1 2 3 4; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$work/filling/inputs/input0$i.txt"; done
-  # 10000 score lines of three bytes: more than the disk holds.
-  { echo 10000; yes R0G0B0 | head -n 10000; } >"$work/filling/inputs/input05.txt"
+  for i in $cases; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$work/filling/inputs/input0$i.txt"; done
+  # The last case: 50000 score lines of three bytes, more than the disk
+  # holds beside a page for each of the other score files.
+  awk 'BEGIN { print 50000; for (k = 0; k < 50000; k++) print "R0G0B0" }' \
+    >"$work/filling/inputs/input0$case_count.txt"
   cd "$work/filling"
   status=0
   env WINEDEBUG=-all "$wine" "$ringscore" 2>"$work/stderr" </dev/null || status=$?
   cd /
   [ "$status" = 1 ] || fail "ringscore on a filling disk exited with $status"
-  [[ "$(tr -d '\r' <"$work/stderr")" == "ringscore: outputs\\output05.txt: cannot write: "* ]] ||
+  [[ "$(tr -d '\r' <"$work/stderr")" == "ringscore: outputs\\output0$case_count.txt: cannot write: "* ]] ||
     fail "ringscore on a filling disk reported: $(cat "$work/stderr")"
   [ "$(wc -l <"$work/stderr")" = 1 ] || fail "ringscore on a filling disk reported more: $(cat "$work/stderr")"
   ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
     fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"
-  [ "$(stat -c %s "$full/output05.txt")" -gt 0 ] || fail "the score file was not filled part way"
-  for i in 1 2 3 4; do
+  [ "$(stat -c %s "$full/output0$case_count.txt")" -gt 0 ] || fail "the score file was not filled part way"
+  for i in $(seq 1 $((case_count - 1))); do
     [ "$(cat "$full/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
   done
   echo "ringscore on a filling disk reported: $(tr -d '\r' <"$work/stderr")"

@@ -18,8 +18,8 @@ fi
 
 # shellcheck disable=SC2317 # called by test_lib.sh at exit
 cleanup_more() { "${tmux[@]}" kill-server 2>/dev/null || true; }
-# shellcheck source=e2e/test_lib.sh
-. "$(dirname "$0")/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$(dirname "$0")/../tools/test_lib.sh"
 # A UTF-8 terminal, as a Windows console shows every name.
 export LC_ALL=C.UTF-8
 tmux=(tmux -u -S "$work/tmux.sock" -f /dev/null)
@@ -57,7 +57,7 @@ folder() {
   case $2 in
     ring-*)
       mkdir "$dir/inputs" "$dir/outputs"
-      for i in 1 2 3 4 5; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$dir/inputs/input0$i.txt"; done
+      for i in $cases; do printf '2\r\nR0G0B0\r\nR1\r\n' >"$dir/inputs/input0$i.txt"; done
       if [ "$2" = ring-missing-3 ]; then rm "$dir/inputs/input03.txt"; fi
       cp "$ringscore" "$dir/ringscore.exe"
       ;;
@@ -127,9 +127,9 @@ row ringscore-alone-fails ring-missing-3 ringscore.exe alone 1 \
 # While it waits, the author fixes the last case's files: nothing holds them.
 row ringscore-waits-holding-nothing ring-missing-3 ringscore.exe alone 1 \
   'ringscore: inputs\input03.txt: cannot open for reading' \
-  'del inputs\input05.txt && ren outputs\output05.txt old05.txt'
-[ ! -e "$work/ringscore-waits-holding-nothing/inputs/input05.txt" ] ||
-  fail "ringscore-waits-holding-nothing: inputs\\input05.txt is still there"
+  "del inputs\\input0$case_count.txt && ren outputs\\output0$case_count.txt old.txt"
+[ ! -e "$work/ringscore-waits-holding-nothing/inputs/input0$case_count.txt" ] ||
+  fail "ringscore-waits-holding-nothing: inputs\\input0$case_count.txt is still there"
 # The reports went to a file: a window that waited would be blank.
 row ringscore-errors-to-file ring-missing-3 ringscore.exe alone-errors-to-file 1
 grep -q 'input03.txt: cannot open for reading' "$work/ringscore-errors-to-file-errors.txt" ||

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/case_path.h"
 #include "e2e/work_folder.h"
 
 #ifdef _WIN32
@@ -44,7 +45,7 @@ class RingscoreTest : public testing::Test {
   // Writes the five ring-case files: the good case, except where `texts`
   // gives case i's text.
   void writeCases(const std::map<int, std::string>& texts = {}) {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= common::kCaseCount; ++i) {
       const auto text = texts.find(i);
       folder_.write(inputFile(i), text != texts.end() ? text->second : kGoodCase);
     }
@@ -79,26 +80,30 @@ TEST_F(RingscoreTest, ScoresACleanSetSilently) {
 }
 
 TEST_F(RingscoreTest, LayoutAndLineEndingsDoNotChangeScores) {
-  writeCases({{1, "3 R1G1B1 R2 G3B3R3\n"},
-              {2, "3\nR1G1B1\nR2\nG3B3R3\n"},
-              {3, "3\r\nR1G1B1\r\nR2\r\nG3B3R3\r\n"},
-              {4, "3\nR1G1B1\nR2\nG3B3R3"},  // no final newline
-              {5, "\r\n3\r\n\r\nR1G1B1 R2\r\nG3B3R3"}});
+  const std::map<int, std::string> layouts = {{1, "3 R1G1B1 R2 G3B3R3\n"},
+                                              {2, "3\nR1G1B1\nR2\nG3B3R3\n"},
+                                              {3, "3\r\nR1G1B1\r\nR2\r\nG3B3R3\r\n"},
+                                              {4, "3\nR1G1B1\nR2\nG3B3R3"},  // no final newline
+                                              {5, "\r\n3\r\n\r\nR1G1B1 R2\r\nG3B3R3"}};
+  writeCases(layouts);
   const RunResult result = run("--help and other arguments are ignored");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.stderrText, "");
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(scores(i), textLines({"1", "0", "1"})) << "case " << i;
+  for (const auto& [i, layout] : layouts) {
+    EXPECT_EQ(scores(i), textLines({"1", "0", "1"})) << "case " << i;
+  }
 }
 
 TEST_F(RingscoreTest, TruncatesOldScoresAndLeavesOtherFilesAlone) {
   writeCases();
   folder_.write(outputFile(1), textLines(std::vector<std::string>(50, "7")));
-  folder_.write("outputs/output06.txt", "not a case\n");
+  const std::string notACase = outputFile(common::kCaseCount + 1);
+  folder_.write(notACase, "not a case\n");
   folder_.write("inputs/notes.txt", "notes\n");
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 0);
-  expectGoodScores({1, 2, 3, 4, 5});
-  EXPECT_EQ(folder_.read("outputs/output06.txt"), "not a case\n");
+  expectGoodScores(casesBut());
+  EXPECT_EQ(folder_.read(notACase), "not a case\n");
   EXPECT_EQ(folder_.read("inputs/notes.txt"), "notes\n");
   EXPECT_EQ(folder_.files().size(), 5u + 5u + 2u);
 }
@@ -111,7 +116,7 @@ TEST_F(RingscoreTest, MissingCaseFileIsReportedAndTheOthersAreScored) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + shownPath(inputFile(3)) +
                                      ": cannot open for reading: " + notFoundWords(false)});
-  expectGoodScores({1, 2, 4, 5});
+  expectGoodScores(casesBut({3}));
   EXPECT_EQ(scores(3), "");  // the score file is made before its case is read
 }
 
@@ -134,7 +139,7 @@ TEST_P(RingscoreMissingFoldersTest, ReportsEveryCaseAndWhereItLooked) {
   const Layout& layout = GetParam();
   WorkFolder folder(layout.folders);
   if (folder.exists("inputs")) {
-    for (int i = 1; i <= 5; ++i) folder.write(inputFile(i), kGoodCase);
+    for (int i = 1; i <= common::kCaseCount; ++i) folder.write(inputFile(i), kGoodCase);
   }
   const RunResult result = folder.run(RINGSCORE_EXE);
   EXPECT_EQ(result.exitStatus, 1);
@@ -199,7 +204,7 @@ TEST_P(RingscoreBadCaseTest, IsReportedAndTheNextCaseIsReadNormally) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + shownPath(inputFile(2)) + GetParam().problem});
   EXPECT_EQ(scores(2), textLines(GetParam().scores));
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 
 // The forms of a bad count are the solver's unit tests'; here, that a case
@@ -333,7 +338,7 @@ TEST_F(RingscoreTest, TooFewRingStringsKeepsTheScoresPresent) {
                     ": expected 2000000000 ring strings, found 1"}));
   EXPECT_EQ(scores(2), textLines({"1", "0"}));
   EXPECT_EQ(scores(4), textLines({"1"}));
-  expectGoodScores({1, 3, 5});
+  expectGoodScores(casesBut({2, 4}));
 }
 
 TEST_F(RingscoreTest, StrayPairsAreReportedAndStillScored) {
@@ -348,7 +353,7 @@ TEST_F(RingscoreTest, StrayPairsAreReportedAndStillScored) {
                         "digit 0 to 9"}));
   // One line for each ring string, so the scores stay aligned.
   EXPECT_EQ(scores(2), textLines({"1", "1", "1", "1"}));
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 
 TEST_F(RingscoreTest, ScoreFileThatCannotBeCreatedIsReported) {
@@ -362,7 +367,7 @@ TEST_F(RingscoreTest, ScoreFileThatCannotBeCreatedIsReported) {
       lines[0].rfind("ringscore: " + shownPath(outputFile(3)) + ": cannot open for writing: ", 0),
       0u)
       << lines[0];
-  expectGoodScores({1, 2, 4, 5});
+  expectGoodScores(casesBut({3}));
 }
 
 // A folder where a case file belongs is said to be one, for reading and for
@@ -381,7 +386,7 @@ TEST_F(RingscoreTest, ACaseFileThatIsAFolderIsSaidToBe) {
                                 "ringscore: " + shownPath(outputFile(4)) +
                                     ": cannot open for writing: it is a folder, not a file"}));
   EXPECT_EQ(scores(2), "");
-  expectGoodScores({1, 3, 5});
+  expectGoodScores(casesBut({2, 4}));
 }
 
 #ifdef _WIN32
@@ -427,13 +432,13 @@ TEST_P(RingscoreBlockedFileTest, IsReportedAndTheOtherCasesAreDone) {
   if (row.report.empty()) {
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.stderrText, "");
-    expectGoodScores({1, 2, 3, 4, 5});
+    expectGoodScores(casesBut());
     return;
   }
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + shownPath(row.file) + ": " + row.report});
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -578,7 +583,7 @@ TEST_F(RingscoreTest, AClosedReportPipeLosesOnlyTheReports) {
   const RunResult result = folder_.runWithClosedErrorPipe(RINGSCORE_EXE);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(scores(1), "");
-  expectGoodScores({2, 4, 5});
+  expectGoodScores(casesBut({1, 3}));
 }
 
 // A named pipe would hold the open until some program opened its other end.
@@ -598,7 +603,7 @@ TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
                 "ringscore: outputs/output04.txt: cannot open for writing: it is a named pipe "
                 "(FIFO), not a file"}));
   EXPECT_EQ(scores(2), "");
-  expectGoodScores({1, 3, 5});
+  expectGoodScores(casesBut({2, 4}));
 }
 
 // A script that swaps a case file for a named pipe while runs go on: what
@@ -648,7 +653,7 @@ TEST_F(RingscoreTest, ASocketIsSaidToBeOne) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + inputFile(3) +
                                      ": cannot open for reading: it is a socket, not a file"});
-  expectGoodScores({1, 2, 4, 5});
+  expectGoodScores(casesBut({3}));
 }
 
 // Started by a job runner with standard streams closed: every case lands in
@@ -664,7 +669,7 @@ TEST_F(RingscoreTest, ClosedStandardStreamsChangeNoCase) {
               std::vector<std::string>{"ringscore: " + inputFile(1) +
                                        ": cannot open for reading: " + std::strerror(ENOENT)});
     EXPECT_EQ(scores(1), "");
-    expectGoodScores({2, 3, 4, 5});
+    expectGoodScores(casesBut({1}));
   }
 }
 
@@ -680,7 +685,7 @@ TEST_F(RingscoreTest, AFileSizeLimitFailsOnlyTheCaseThatCrossesIt) {
             std::vector<std::string>{"ringscore: " + outputFile(2) +
                                      ": cannot write: " + std::strerror(EFBIG)});
   EXPECT_EQ(scores(2).size(), 100u);
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 
 // Devices that read as files are read as files.
@@ -692,7 +697,7 @@ TEST_F(RingscoreTest, ADeviceThatReadsAsAFileIsRead) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: inputs/input02.txt: the count of ring strings "
                                      "is missing"});
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 
 // A home folder on a network file system with a full quota: the write is
@@ -754,14 +759,14 @@ TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
     const std::string link = row.which == 1 ? outputFile(2) : inputFile(2);
     SCOPED_TRACE(link + " -> " + row.target);
     writeCases();
-    for (int i : {1, 3, 4, 5}) folder_.write(outputFile(i), "old\n");
+    for (int i : casesBut({2})) folder_.write(outputFile(i), "old\n");
     std::filesystem::remove(folder_.path() / link);
     std::filesystem::create_symlink(row.target, folder_.path() / link);
     const RunResult result = run("< " + (folder_.path() / inputFile(1)).string());
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + row.report});
-    for (int i : {1, 3, 4, 5}) EXPECT_EQ(folder_.read(inputFile(i)), kGoodCase) << i;
-    expectGoodScores({1, 3, 4, 5});
+    for (int i : casesBut({2})) EXPECT_EQ(folder_.read(inputFile(i)), kGoodCase) << i;
+    expectGoodScores(casesBut({2}));
     std::filesystem::remove(folder_.path() / link);
   }
 }
@@ -793,7 +798,7 @@ TEST_F(RingscoreTest, ALongRingStringUnderAMemoryLimit) {
   RunResult result = runUnder(enough + 16 * kMiB * 5 / 2);
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
   EXPECT_EQ(scores(1), textLines({"1"}));
-  expectGoodScores({2, 3, 4, 5});
+  expectGoodScores(casesBut({1}));
 
   result = runUnder(enough + 16 * kMiB);
   EXPECT_EQ(result.exitStatus, 1);
@@ -803,7 +808,7 @@ TEST_F(RingscoreTest, ALongRingStringUnderAMemoryLimit) {
                                      "...\" is too long to hold in the memory this run may use; "
                                      "the rest of the file is skipped"});
   EXPECT_EQ(scores(1), "");
-  expectGoodScores({2, 3, 4, 5});
+  expectGoodScores(casesBut({1}));
 }
 
 // A file under a lease (an NFS server's delegation, a Samba oplock, here a
@@ -846,7 +851,7 @@ TEST_F(RingscoreTest, AFileUnderALeaseIsWaitedFor) {
   const RunResult result = run();
   ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
-  expectGoodScores({1, 2, 3, 4, 5});
+  expectGoodScores(casesBut());
 }
 
 // A sandbox that refuses fcntl (a seccomp filter): nothing the programs do
@@ -859,7 +864,7 @@ TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
   const RunResult result =
       folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=fcntl:error=EPERM --");
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
-  expectGoodScores({1, 2, 3, 4, 5});
+  expectGoodScores(casesBut());
 }
 
 // A working folder it may not look in is not one without folders.
@@ -875,7 +880,7 @@ TEST_F(RingscoreTest, AWorkingFolderItMayNotLookInIsSaidToBe) {
   EXPECT_EQ(result.exitStatus, 1);
   const std::string denied = std::strerror(EACCES);
   std::vector<std::string> expected;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= common::kCaseCount; ++i) {
     expected.push_back("ringscore: " + outputFile(i) + ": cannot open for writing: " + denied);
   }
   expected.push_back("ringscore: " + folder_.absolute() +
@@ -891,7 +896,7 @@ TEST_F(RingscoreTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + shownPath(outputFile(2)) +
                                      ": cannot write: " + std::strerror(ENOSPC)});
-  expectGoodScores({1, 3, 4, 5});
+  expectGoodScores(casesBut({2}));
 }
 #endif
 

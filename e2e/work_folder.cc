@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/case_io.h"
+#include "common/case_path.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -103,6 +104,14 @@ std::string outputFile(int caseNumber) {
   return "outputs/output0" + std::to_string(caseNumber) + ".txt";
 }
 
+std::vector<int> casesBut(std::initializer_list<int> but) {
+  std::vector<int> cases;
+  for (int i = 1; i <= common::kCaseCount; ++i) {
+    if (std::find(but.begin(), but.end(), i) == but.end()) cases.push_back(i);
+  }
+  return cases;
+}
+
 std::string notFoundWords(bool folderMissing) {
 #ifdef _WIN32
   const DWORD code = folderMissing ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND;
@@ -116,7 +125,7 @@ std::string notFoundWords(bool folderMissing) {
 std::vector<std::string> missingFolderReports(const std::string& program, std::string (*file)(int),
                                               const std::string& what) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= common::kCaseCount; ++i) {
     lines.push_back(program + ": " + shownPath(file(i)) + ": " + what + ": " + notFoundWords(true));
   }
   return lines;

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +37,10 @@ std::string textLines(const std::vector<std::string>& lines);
 
 // `relative` ("inputs/input03.txt") as the programs name it in their messages.
 std::string shownPath(std::string relative);
+
+// The case numbers, 1 to the programs' count of cases, but those in `but`:
+// casesBut({2}) is every case that case 2's fault must leave as it was.
+std::vector<int> casesBut(std::initializer_list<int> but = {});
 
 // The case files, as the tests name them: inputFile(3) is "inputs/input03.txt".
 std::string inputFile(int caseNumber);

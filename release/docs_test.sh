@@ -19,8 +19,8 @@
 set -euo pipefail
 source=$1
 version=$2
-# shellcheck source=e2e/test_lib.sh
-. "$source/e2e/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
 
 for doc in README.md release/windows/README.txt; do
   stale=$(grep -oE 'casekit[-_][0-9]+\.[0-9]+\.[0-9]+' "$source/$doc" | grep -vF "casekit-$version" |

@@ -17,8 +17,8 @@ git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || {
   echo "skipped: $source is no git checkout"
   exit 77
 }
-# shellcheck source=e2e/test_lib.sh
-. "$source/e2e/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
 # Folders of different lengths, so that a build path in a binary shows.
 build() {
   local clone=$1 mask=$2 zone=$3

@@ -10,8 +10,8 @@ set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 version=$3
-# shellcheck source=e2e/test_lib.sh
-. "$source/e2e/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
 deb="$build/casekit_${version}_$(dpkg --print-architecture).deb"
 armdeb="$build/casekit_${version}_arm64.deb"
 x86="$build/casekit-$version-linux-x86_64.tar.gz"

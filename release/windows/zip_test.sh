@@ -7,8 +7,8 @@ set -euo pipefail
 build=$1
 source=$2
 name=$3
-# shellcheck source=e2e/test_lib.sh
-. "$source/e2e/test_lib.sh"
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
 
 "$source/release/windows/pack-zip.sh" "$build" "$source" "$name" "$work" >/dev/null
 (cd "$work" && sha256sum --quiet -c "$name.zip.sha256") || fail "the SHA-256 file does not match"
@@ -29,11 +29,7 @@ $name/sample/records/casegen.exe
 $name/sample/records/inputs
 $name/sample/ring
 $name/sample/ring/inputs
-$name/sample/ring/inputs/input01.txt
-$name/sample/ring/inputs/input02.txt
-$name/sample/ring/inputs/input03.txt
-$name/sample/ring/inputs/input04.txt
-$name/sample/ring/inputs/input05.txt
+$(for i in $cases; do echo "$name/sample/ring/inputs/input0$i.txt"; done)
 $name/sample/ring/outputs
 $name/sample/ring/ringscore.exe"
 [ "$listing" = "$expected" ] || fail "the ZIP holds:

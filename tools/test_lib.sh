@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# What the test scripts share, sourced by them: a temporary folder that goes
-# at exit, `fail` and the closing tally, wine as the tests run it, `runs`,
-# and the checks of the programs' work: the sample ring exercise's expected
+# What the test scripts share, the end-to-end ones and the release's,
+# sourced by them: a temporary folder that goes at exit, `fail` and the
+# closing tally, wine as the tests run it, `runs`, the number of cases, and
+# the checks of the programs' work: the sample ring exercise's expected
 # scores and the form of a record file, in one place.
 #
 # A script that must undo more at exit (a mount, a terminal) defines
@@ -47,17 +48,22 @@ runs() {
 # A line end is "\n", or "\r\n" for the Windows programs: set $newline.
 newline=$'\n'
 
-# The sample's scores (sample/ring), case by case.
-declare -A sample_scores=([1]="1 0 1" [2]="" [3]="1 1 0 2" [4]="10" [5]="1 1 0")
+# The number of cases, as the programs have it: the one place it is set.
+kit_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+case_count=$(sed -n 's/^inline constexpr int kCaseCount = \([0-9][0-9]*\);$/\1/p' \
+  "$kit_source/common/case_path.h")
+[ -n "$case_count" ] || { echo "FAIL: no kCaseCount in common/case_path.h" >&2; exit 1; }
+# shellcheck disable=SC2034 # for the scripts that source this
+cases=$(seq 1 "$case_count")
 
-# scored DIR WHAT: DIR/outputs holds the sample's five score files.
+# scored DIR WHAT: DIR/outputs holds the score files of the sample
+# (sample/ring), as e2e/sample-scores holds them, with $newline line ends.
 scored() {
-  local i s want got
-  for i in 1 2 3 4 5; do
-    want=""
-    for s in ${sample_scores[$i]}; do want+="$s$newline"; done
+  local i want got
+  for i in $(seq 1 "$case_count"); do
+    want=$(sed "s/\$/${newline%$'\n'}/" "$kit_source/e2e/sample-scores/output0$i.txt"; echo x)
     got=$(cat "$1/outputs/output0$i.txt" 2>/dev/null; echo x)
-    [ "${got%x}" = "$want" ] || fail "$2: outputs/output0$i.txt holds: ${got%x}"
+    [ "$got" = "$want" ] || fail "$2: outputs/output0$i.txt holds: ${got%x}"
   done
 }
 
@@ -65,7 +71,7 @@ scored() {
 # from 1 to 20, then that many records of three values from 1 to 1000000.
 records() {
   local i file count end=${newline%$'\n'} value='([1-9][0-9]{0,5}|1000000)'
-  for i in 1 2 3 4 5; do
+  for i in $(seq 1 "$case_count"); do
     file="$1/inputs/input0$i.txt"
     count=$(head -n 1 "$file" 2>/dev/null | tr -d '\r' || true)
     if ! [[ "$count" =~ ^([1-9]|1[0-9]|20)$ ]] || [ "$(wc -l <"$file")" != $((count + 1)) ] ||
