@@ -105,7 +105,7 @@ TEST_F(RingscoreTest, TruncatesOldScoresAndLeavesOtherFilesAlone) {
   expectGoodScores(casesBut());
   EXPECT_EQ(folder_.read(notACase), "not a case\n");
   EXPECT_EQ(folder_.read("inputs/notes.txt"), "notes\n");
-  EXPECT_EQ(folder_.files().size(), 5u + 5u + 2u);
+  EXPECT_EQ(folder_.files().size(), 2 * common::kCaseCount + 2u);
 }
 
 TEST_F(RingscoreTest, MissingCaseFileIsReportedAndTheOthersAreScored) {
@@ -157,7 +157,7 @@ TEST_P(RingscoreMissingFoldersTest, ReportsEveryCaseAndWhereItLooked) {
     const bool present =
         std::find(layout.folders.begin(), layout.folders.end(), name) != layout.folders.end();
     EXPECT_EQ(folder.exists(name), present) << name;
-    files += present ? 5 : 0;
+    files += present ? common::kCaseCount : 0;
   }
   EXPECT_EQ(folder.files().size(), files);
 }
