@@ -157,6 +157,22 @@ mkdir -p "$work/quota-records/inputs"
 (cd "$work/quota-ring" && closes_checked ringscore outputs output02.txt)
 (cd "$work/quota-records" && closes_checked casegen inputs input03.txt)
 
+# A tree built from another commit is never packed: the packer refuses it,
+# packs nothing, and names the preset that builds it again.
+stale="$work/linux-static-x86_64"
+mkdir -p "$stale/ringscore" "$stale/casegen"
+cp "$work/x86/bin/ringscore" "$stale/ringscore/"
+cp "$work/x86/bin/casegen" "$stale/casegen/"
+echo "0123456789012345678901234567890123456789 $version" >"$stale/release-stamp"
+status=0
+"$source/release/linux/pack-linux.sh" "$build" "$source" "$version" "$stale" "$stale" "$stale" \
+  "$work/stale-out" >/dev/null 2>"$work/stderr" || status=$?
+[ "$status" = 1 ] || fail "the packer took a tree of another commit (exit $status)"
+grep -qF "$stale holds programs built from 0123456789012345678901234567890123456789 $version" \
+  "$work/stderr" && grep -qF "(cmake --workflow --preset linux-static-x86_64)" "$work/stderr" ||
+  fail "the packer said of a tree of another commit: $(cat "$work/stderr")"
+[ -z "$(ls -A "$work/stale-out" 2>/dev/null)" ] || fail "the packer packed from a tree of another commit"
+
 # README.md's tarball install, pasted as it stands by a new account (no
 # ~/.local) and by one whose ~/.local/bin is private (0700): it works, keeps
 # that folder's mode, and the programs run by name; then its removal.

@@ -31,6 +31,7 @@ umask 022
 
 # shellcheck source=release/pack_lib.sh
 . "$source/release/pack_lib.sh"
+same_build pack-linux "$source" "$version" "$build" "$arm64_tree" "${static_trees[@]}"
 release_epoch pack-linux "$source"
 
 # strip_programs DIR STRIP: as Debian strips them, with no compiler notes.
