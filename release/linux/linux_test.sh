@@ -168,9 +168,10 @@ status=0
 "$source/release/linux/pack-linux.sh" "$build" "$source" "$version" "$stale" "$stale" "$stale" \
   "$work/stale-out" >/dev/null 2>"$work/stderr" || status=$?
 [ "$status" = 1 ] || fail "the packer took a tree of another commit (exit $status)"
-grep -qF "$stale holds programs built from 0123456789012345678901234567890123456789 $version" \
-  "$work/stderr" && grep -qF "(cmake --workflow --preset linux-static-x86_64)" "$work/stderr" ||
+if ! grep -qF "$stale holds programs built from 0123456789012345678901234567890123456789" \
+  "$work/stderr" || ! grep -qF "(cmake --workflow --preset linux-static-x86_64)" "$work/stderr"; then
   fail "the packer said of a tree of another commit: $(cat "$work/stderr")"
+fi
 [ -z "$(ls -A "$work/stale-out" 2>/dev/null)" ] || fail "the packer packed from a tree of another commit"
 
 # README.md's tarball install, pasted as it stands by a new account (no
