@@ -22,10 +22,14 @@ text() {
 
 case $release in
   linux-x86_64 | linux-aarch64)
+    # The C++ library of Debian's default g++ for the target, whichever
+    # version that is.
     if [ "$release" = linux-x86_64 ]; then
-      libc=libc6-dev gcc=libstdc++-12-dev
+      major=$(g++ -dumpversion | cut -d. -f1)
+      libc=libc6-dev gcc=libstdc++-$major-dev
     else
-      libc=libc6-dev-arm64-cross gcc=libstdc++-12-dev-arm64-cross
+      major=$(aarch64-linux-gnu-g++ -dumpversion | cut -d. -f1)
+      libc=libc6-dev-arm64-cross gcc=libstdc++-$major-dev-arm64-cross
     fi
     cat <<NOTICE
 casekit $version for Linux (${release#linux-}): third-party notices
@@ -52,7 +56,7 @@ NOTICE
     text "The GNU C Library's copyright file (Debian)" /usr/share/doc/libc6/copyright
     text "GNU General Public License, version 3" /usr/share/common-licenses/GPL-3
     text "GCC's copyright file (Debian), with the GCC Runtime Library Exception" \
-      /usr/share/doc/gcc-12-base/copyright
+      "/usr/share/doc/gcc-$major-base/copyright"
     ;;
   windows)
     cat <<NOTICE

@@ -10,9 +10,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What it changes on the machine, said before it starts.
+groups=(build tests lint fuzz windows release)
+cat <<'SAYS'
+test_all: what this changes on the machine:
+  - it installs the Debian packages of tools/packages.list that are missing
+    (apt-get, through sudo when not root), among them wine64,
+    qemu-user-static, the mingw-w64 and aarch64 cross-compilers and lintian;
+  - for Debian's arm64 C and C++ libraries, which the arm64 .deb's
+    dependencies are computed from, it adds the arm64 architecture to dpkg;
+  - as root, its tests mount small tmpfs and FUSE file systems of their own
+    in temporary folders, and unmount them;
+  - it writes below build/ in this clone and in temporary folders.
+SAYS
+if ! tools/packages.sh check "${groups[@]}" 2>/dev/null; then
+  tools/packages.sh check "${groups[@]}" 2>&1 | sed 's/^packages: /test_all: /' || true
+fi
+
 # Everything at once, so apt runs once. Whatever it cannot do, the steps
 # below say.
-tools/packages.sh install build tests lint fuzz windows release || true
+tools/packages.sh install "${groups[@]}" || true
 
 # Succeeds if the groups' packages are there; otherwise says what is skipped,
 # and in CI fails the run.
