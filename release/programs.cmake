@@ -1,8 +1,10 @@
-# What the programs' own targets take beyond the warnings: options that keep
-# the build's folders and times out of what is built (kit_reproducible), the
-# static linking of the tarballs' programs (kit_static), and on Windows the
-# resources Explorer shows. Each is linked privately, to the targets that
-# make up the programs only.
+# What a release asks of the programs' own targets, beyond the warnings:
+# options that keep the build's folders and times out of what is built
+# (kit_reproducible), the static linking of the tarballs' programs
+# (kit_static), and on Windows the resources Explorer shows (the version,
+# the manifest, the copyright). Each is linked privately, to the targets
+# that make up the programs only. Included before the programs' folders,
+# which use it.
 
 # The source and build paths, and on Windows the link time that the linker
 # would stamp into each .exe, never reach a program.
