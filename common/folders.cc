@@ -41,11 +41,10 @@ std::vector<Problem> missingFolders(std::string_view program,
       continue;
     } else if (fs::is_symlink(fs::symlink_status(path, error))) {
       const bool dangling = status.type() == fs::file_type::not_found;
-      problems.push_back({folder, 0,
-                          std::string(wanted) + " here is a link to " +
-                              (dangling ? "nothing" : "a file") +
-                              ", not a folder; remove it and make the folder " +
-                              std::string(wanted) + " here"});
+      problems.push_back(
+          {folder, 0,
+           std::string(wanted) + " here is a link to " + (dangling ? "nothing" : "a file") +
+               ", not a folder; remove it and make the folder " + std::string(wanted) + " here"});
     } else if (status.type() != fs::file_type::not_found) {
       // Making the folder cannot be done while the file is there.
       problems.push_back({folder, 0,

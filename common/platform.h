@@ -1,8 +1,8 @@
 // What differs between the platforms the programs run on, as facts: the
 // directory separator of the case paths, text mode's Ctrl-Z, whether authors
 // copy the programs into exercise folders, whether names match whatever
-// their case, and how names are spelled in messages. How case files are opened, written and read is case_io.h's; the
-// report line and the console are console.h's.
+// their case, and how names are spelled in messages. How case files are opened, written and read is
+// case_io.h's; the report line and the console are console.h's.
 #ifndef COMMON_PLATFORM_H_
 #define COMMON_PLATFORM_H_
 

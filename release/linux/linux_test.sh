@@ -56,7 +56,8 @@ readme=$(zcat "$doc/README.md.gz")
 [[ "$readme" != *"## Building and testing from source"* ]] || fail "the .deb's README holds the developer's part"
 [[ "$readme" != *"<!--"* ]] || fail "the .deb's README holds the marker of its end"
 # It ends in a whole sentence, not cut half way.
-[[ "$(tail -n 1 <<<"$readme")" =~ [.:)]$ ]] || fail "the .deb's README ends: $(tail -n 1 <<<"$readme")"
+whole='[.:)]$'
+[[ "$(tail -n 1 <<<"$readme")" =~ $whole ]] || fail "the .deb's README ends: $(tail -n 1 <<<"$readme")"
 for page in casegen ringscore; do
   [ -f "$work/deb/usr/share/man/man1/$page.1.gz" ] || fail "the .deb has no $page(1)"
 done
