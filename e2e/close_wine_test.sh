@@ -13,8 +13,7 @@ source=$3
 # shellcheck source=tools/test_lib.sh
 . "$source/tools/test_lib.sh"
 
-g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
-  "$source/e2e/flush_failing_fs_main.cc" -o "$work/flush_failing_fs"
+build_failing_fs
 
 # on_failing_fs FOLDER NAME COMMAND...: runs the command while FOLDER is the
 # file system that fails NAME's close; its status in $status, its standard

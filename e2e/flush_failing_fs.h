@@ -1,17 +1,19 @@
 // A small file system of the tests' own, for a write error that shows only
 // when a file is closed, as NFS, SMB and FUSE report a full quota. It holds
-// its files in memory and fails, for the names it is given, the flush that
-// every close of a file sends (with or without an fsync), every write, or
-// the open.
-// It speaks the kernel's FUSE protocol on /dev/fuse itself, with no library.
-// Linux only; mounting needs root.
+// its files in memory, in one folder, and fails, for the names it is given,
+// the flush that every close of a file sends (with or without an fsync),
+// every write, or the open. Built on libfuse; Linux only, and mounting
+// needs root.
 #ifndef E2E_FLUSH_FAILING_FS_H_
 #define E2E_FLUSH_FAILING_FS_H_
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
+
+struct fuse;
 
 namespace e2e {
 
@@ -35,12 +37,16 @@ class FlushFailingFs {
   bool mounted() const { return mounted_; }
   const std::string& why() const { return why_; }
 
- private:
-  void serve();
+  // What the handlers work on: the faults, and the files by name.
+  struct State {
+    Faults faults;
+    std::map<std::string, std::string> files;
+  };
 
+ private:
   std::filesystem::path folder_;
-  Faults faults_;
-  int device_ = -1;
+  State state_;
+  struct fuse* fuse_ = nullptr;
   bool mounted_ = false;
   std::string why_;
   std::thread server_;

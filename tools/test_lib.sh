@@ -80,3 +80,12 @@ records() {
     fi
   done
 }
+
+# build_failing_fs: builds the tests' FUSE file system whose close fails
+# (e2e/flush_failing_fs_main.cc) for this machine, as $work/flush_failing_fs.
+build_failing_fs() {
+  # shellcheck disable=SC2046 # pkg-config's flags are words of their own
+  g++ -std=c++17 -O1 -pthread -I"$kit_source" $(pkg-config --cflags fuse3) \
+    "$kit_source/e2e/flush_failing_fs.cc" "$kit_source/e2e/flush_failing_fs_main.cc" \
+    $(pkg-config --libs fuse3) -o "$work/flush_failing_fs"
+}

@@ -139,8 +139,7 @@ records "$work/few-fds-records" "the static casegen with three descriptors"
 # system: the flush that each close sends fails, an fsync passes), under
 # three descriptors: told, for that file only, and the run exits 1. On the
 # tests' own file system, which needs root to mount.
-g++ -std=c++17 -O1 -pthread -I"$source" "$source/e2e/flush_failing_fs.cc" \
-  "$source/e2e/flush_failing_fs_main.cc" -o "$work/flush_failing_fs"
+build_failing_fs
 quota=$(perl -e '$! = 122; print "$!"') # EDQUOT, in the C library's words
 # closes_checked PROGRAM FOLDER NAME: runs the static PROGRAM in the current
 # folder with FOLDER failing NAME's close, and checks the one report.
