@@ -21,6 +21,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -654,6 +655,29 @@ TEST_F(RingscoreTest, ASocketIsSaidToBeOne) {
             std::vector<std::string>{"ringscore: " + inputFile(3) +
                                      ": cannot open for reading: it is a socket, not a file"});
   expectGoodScores(casesBut({3}));
+}
+
+// A terminal is no case file: a score file linked to one would show the
+// scores there and keep none, and a ring-case file would wait for typing.
+TEST_F(RingscoreTest, ATerminalIsSaidToBeOne) {
+  writeCases();
+  const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0) << std::strerror(errno);
+  ASSERT_EQ(::grantpt(terminal), 0);
+  ASSERT_EQ(::unlockpt(terminal), 0);
+  const std::string pane = ::ptsname(terminal);
+  std::filesystem::create_symlink(pane, folder_.path() / "outputs" / "output02.txt");
+  std::filesystem::remove(folder_.path() / "inputs" / "input04.txt");
+  std::filesystem::create_symlink(pane, folder_.path() / "inputs" / "input04.txt");
+  const RunResult result = run();
+  ::close(terminal);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string terminalWords = ": it is a terminal, not a file";
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "ringscore: " + outputFile(2) + ": cannot open for writing" + terminalWords,
+                "ringscore: " + inputFile(4) + ": cannot open for reading" + terminalWords}));
+  expectGoodScores(casesBut({2, 4}));
 }
 
 // Started by a job runner with standard streams closed: every case lands in
