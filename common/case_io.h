@@ -36,7 +36,7 @@ struct CaseFileError {
   // The error of `step` with the system's `code`, in the platform's words.
   static CaseFileError of(Step step, std::error_code code);
 
-  // The report's message: "cannot write: No space left on device".
+  // The report's message: what could not be done, then why.
   std::string message() const;
 };
 

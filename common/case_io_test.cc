@@ -119,7 +119,9 @@ TEST_F(CaseFileTest, AFailedWriteSaysWhyOnce) {
   EXPECT_FALSE(opened);
   EXPECT_FALSE(wrote);
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->message(), std::string("cannot write: ") + std::strerror(ENOSPC));
+  EXPECT_EQ(error->step, CaseFileError::Step::kWrite);
+  EXPECT_EQ(error->code, std::errc::no_space_on_device);
+  EXPECT_EQ(error->words, std::strerror(ENOSPC));
   EXPECT_FALSE(closed);
 }
 
@@ -135,9 +137,11 @@ TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
   const bool outFree = ::fcntl(STDOUT_FILENO, F_GETFD) < 0;
   restore();
   ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->message(), std::string("cannot open for reading: ") + std::strerror(ENOENT));
+  EXPECT_EQ(missing->step, CaseFileError::Step::kOpenForReading);
+  EXPECT_EQ(missing->words, std::strerror(ENOENT));
   ASSERT_TRUE(folder);
-  EXPECT_EQ(folder->message(), "cannot open for writing: it is a folder, not a file");
+  EXPECT_EQ(folder->step, CaseFileError::Step::kOpenForWriting);
+  EXPECT_EQ(folder->words, "it is a folder, not a file");
   EXPECT_TRUE(inFree);
   EXPECT_TRUE(outFree);
 }

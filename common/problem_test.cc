@@ -8,8 +8,8 @@ namespace common {
 namespace {
 
 TEST(ProblemTest, FormatsWithAndWithoutLine) {
-  EXPECT_EQ(formatProblem("casegen", {"inputs/input03.txt", 0, "cannot open for writing: x"}),
-            "casegen: inputs/input03.txt: cannot open for writing: x");
+  EXPECT_EQ(formatProblem("casegen", {"inputs/input03.txt", 0, "a message: why"}),
+            "casegen: inputs/input03.txt: a message: why");
   EXPECT_EQ(formatProblem("ringscore", {"inputs/input02.txt", 4, "bad"}),
             "ringscore: inputs/input02.txt:4: bad");
 }

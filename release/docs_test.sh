@@ -43,6 +43,12 @@ for page in "$source"/release/man/*.1; do
   [ -z "$broken" ] || fail "${page##*/} breaks a word at a line end: $broken"
 done
 
+# README.txt's prose fits Notepad without word wrap (80 columns); a
+# message stays whole, as printed, so that it can be searched for.
+long=$(tr -d '\r' <"$source/release/windows/README.txt" |
+  awk 'length($0) > 80 && !/^(casegen|ringscore|PROGRAM): / { print NR ": " $0 }')
+[ -z "$long" ] || fail "release/windows/README.txt has prose lines over 80 characters: $long"
+
 # The first column of the message table, one message a line, marked with
 # a leading "W" (only Windows prints it), "L" (only Linux) or " " (both).
 # shellcheck disable=SC2016 # the backquotes are Markdown's, not the shell's
