@@ -46,13 +46,15 @@ int countPoints(std::string rings) {
 }
 
 std::string ringStringFault(std::string_view rings) {
-  // Pasted text's look-alikes break the pairs too; the name says more.
-  if (std::string fault = common::nonAsciiFault(rings); !fault.empty()) return fault;
-  if (rings.size() % 2 != 0) return "has an odd length";
-  for (std::string_view::size_type i = 1; i < rings.size(); i += 2) {
-    if (rodOf(rings[i]) >= kRods) {
-      return "has a rod at position " + std::to_string(i + 1) + " that is not a digit 0 to 9";
-    }
+  const bool odd = rings.size() % 2 != 0;
+  std::string_view::size_type badRod = 0;
+  for (std::string_view::size_type i = 1; !odd && badRod == 0 && i < rings.size(); i += 2) {
+    if (rodOf(rings[i]) >= kRods) badRod = i + 1;
   }
-  return "";
+  if (!odd && badRod == 0) return "";
+  // Pasted text's look-alikes always break the pairs, and the name says
+  // more; a well-formed string is never searched for them.
+  if (std::string named = common::nonAsciiFault(rings); !named.empty()) return named;
+  if (odd) return "has an odd length";
+  return "has a rod at position " + std::to_string(badRod) + " that is not a digit 0 to 9";
 }
