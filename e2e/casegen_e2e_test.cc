@@ -83,6 +83,17 @@ TEST(CasegenTest, WritesFiveRecordFilesSilently) {
   std::vector<std::string> caseFiles;
   for (int i : casesBut()) caseFiles.push_back(inputFile(i));
   EXPECT_EQ(folder.files(), caseFiles);
+#ifndef _WIN32
+  // Made as any program makes a file: readable and writable as the umask
+  // lets them be, and executable by no one.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  for (const std::string& file : caseFiles) {
+    struct stat info {};
+    ASSERT_EQ(::stat((folder.path() / file).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask) << file;
+  }
+#endif
 }
 
 TEST(CasegenTest, EachRunOverwritesWithNewFilesAndLeavesOthersAlone) {
