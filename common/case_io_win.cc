@@ -132,12 +132,10 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) 
   // and write() ends each line with CR LF itself. The file the stream held
   // is closed first.
   if (std::freopen(path.c_str(), forWriting ? "wb" : "rb", stream) == nullptr) {
-    const int error = errno;
-    const std::error_code code =
-        _doserrno != 0 ? lastError() : std::error_code(error, std::generic_category());
+    const std::error_code code = lastError();
     return CaseFileError{
         forWriting ? CaseFileError::Step::kOpenForWriting : CaseFileError::Step::kOpenForReading,
-        code, openFailureText(path, error, forWriting)};
+        code, openFailureText(path, errno, forWriting)};
   }
   fd_ = _fileno(stream);
   return std::nullopt;
