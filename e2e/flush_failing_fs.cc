@@ -82,6 +82,7 @@ int open(const char* path, fuse_file_info* opened) {
 int read(const char* path, char* into, size_t size, off_t offset, fuse_file_info*) {
   const std::string* file = fileOf(path);
   if (file == nullptr) return -ENOENT;
+  if (listed(state().faults.reads, path)) return -EIO;
   const auto start = std::min(static_cast<std::size_t>(offset), file->size());
   const std::size_t given = std::min(size, file->size() - start);
   std::memcpy(into, file->data() + start, given);

@@ -2,7 +2,7 @@
 // when a file is closed, as NFS, SMB and FUSE report a full quota. It holds
 // its files in memory, in one folder, and fails, for the names it is given,
 // the flush that every close of a file sends (with or without an fsync),
-// every write, or the open. Built on libfuse; Linux only, and mounting
+// every write, every read, or the open. Built on libfuse; Linux only, and mounting
 // needs root.
 #ifndef E2E_FLUSH_FAILING_FS_H_
 #define E2E_FLUSH_FAILING_FS_H_
@@ -25,6 +25,7 @@ class FlushFailingFs {
     std::set<std::string> writes;     // every write fails with EDQUOT: full before the run
     std::set<std::string> flushOnly;  // the flush fails with EDQUOT, an fsync passes
     std::set<std::string> opens;      // an open (or create) fails with ENXIO
+    std::set<std::string> reads;      // every read fails with EIO: a disk going bad
   };
 
   // Mounts an empty file system on `folder`, which must exist and be empty.

@@ -757,6 +757,22 @@ TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
   }
 }
 
+// A disk going bad under one ring-case file: the read fails, the case is
+// told so, and the others are scored.
+TEST_F(RingscoreTest, AFailedReadIsReported) {
+  FlushFailingFs::Faults faults;
+  faults.reads = {"input02.txt"};
+  FlushFailingFs inputs(folder_.path() / "inputs", faults);
+  if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
+  writeCases();
+  const RunResult result = run();
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + inputFile(2) +
+                                                           ": cannot read: " + std::strerror(EIO)});
+  EXPECT_EQ(scores(2), "");
+  expectGoodScores(casesBut({2}));
+}
+
 // Case files that are links to the program's own standard streams reach
 // nothing of another case, nor the file the reports go to: /dev/stdin and
 // /dev/stdout find nothing there (what the shell gave was closed at start,
