@@ -840,15 +840,31 @@ TEST_F(RingscoreTest, ALongRingStringUnderAMemoryLimit) {
   EXPECT_EQ(scores(1), textLines({"1"}));
   expectGoodScores(casesBut({1}));
 
-  result = runUnder(enough + 16 * kMiB);
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            std::vector<std::string>{"ringscore: " + inputFile(1) + ":2: ring string \"" +
-                                     ring.substr(0, 40) +
-                                     "...\" is too long to hold in the memory this run may use; "
-                                     "the rest of the file is skipped"});
-  EXPECT_EQ(scores(1), "");
-  expectGoodScores(casesBut({1}));
+  // Too little to put the string together; enough for that (its own size
+  // and half of it while it grows), but not for the scorer's copy; and a
+  // count as long, on line 1.
+  const struct {
+    std::size_t extra;
+    std::string text;
+    std::string report;
+  } rows[] = {
+      {16 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
+      {28 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
+      {16 * kMiB, ring + "\n", ":1: count"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.report + " with " + std::to_string(row.extra / kMiB) + " MiB more");
+    writeCases({{1, row.text}});
+    result = runUnder(enough + row.extra);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(),
+              std::vector<std::string>{"ringscore: " + inputFile(1) + row.report + " \"" +
+                                       ring.substr(0, 40) +
+                                       "...\" is too long to hold in the memory this run may use; "
+                                       "the rest of the file is skipped"});
+    EXPECT_EQ(scores(1), "");
+    expectGoodScores(casesBut({1}));
+  }
 }
 
 // A file under a lease (an NFS server's delegation, a Samba oplock, here a
