@@ -840,17 +840,16 @@ TEST_F(RingscoreTest, ALongRingStringUnderAMemoryLimit) {
   EXPECT_EQ(scores(1), textLines({"1"}));
   expectGoodScores(casesBut({1}));
 
-  // Too little to put the string together; enough for that (its own size
-  // and half of it while it grows), but not for the scorer's copy; and a
-  // count as long, on line 1.
+  // Too little to put the string together; enough for that, but not for
+  // the scorer's copy; and a count as long, on line 1.
   const struct {
     std::size_t extra;
     std::string text;
     std::string report;
   } rows[] = {
-      {16 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
-      {28 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
-      {16 * kMiB, ring + "\n", ":1: count"},
+      {8 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
+      {24 * kMiB, "1\n" + ring + "\n", ":2: ring string"},
+      {8 * kMiB, ring + "\n", ":1: count"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.report + " with " + std::to_string(row.extra / kMiB) + " MiB more");

@@ -111,12 +111,18 @@ void TokenReader::giveUp() {
   ctrlZCut_ = false;
 }
 
-void TokenReader::carryOn() {
-  const std::size_t needed = carry_.size() + pos_;
-  if (needed > carry_.capacity()) {
-    carry_.reserve(std::min(options_.maxToken, std::max(needed, 2 * carry_.capacity())));
+void TokenReader::carryOn(const char* bytes, std::size_t size) {
+  const std::size_t needed = carrySize_ + size;
+  if (needed > carryCapacity_) {
+    const std::size_t capacity = std::min(options_.maxToken, std::max(needed, 2 * carryCapacity_));
+    void* grown = std::realloc(carry_.get(), capacity);
+    if (grown == nullptr) throw std::bad_alloc();
+    static_cast<void>(carry_.release());  // realloc has freed or kept it
+    carry_.reset(static_cast<char*>(grown));
+    carryCapacity_ = capacity;
   }
-  carry_.insert(carry_.end(), block_.data(), block_.data() + pos_);
+  std::memcpy(carry_.get() + carrySize_, bytes, size);
+  carrySize_ = needed;
 }
 
 void TokenReader::reachedEnd() {
@@ -153,26 +159,23 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
   }
   // The token reaches the end of the block and may go on in the next ones;
   // the end of the input ends it too.
-  bool started = false;
+  carrySize_ = 0;
   try {
-    carry_.assign(block_.data() + start, block_.data() + pos_);
-    started = true;
+    carryOn(block_.data() + start, pos_ - start);
     while (refill()) {
       pos_ = tokenEnd(0);
-      if (carry_.size() + pos_ > options_.maxToken) {
-        pos_ = options_.maxToken - carry_.size();
-        carryOn();
-        token = std::string_view(carry_.data(), carry_.size());
+      if (carrySize_ + pos_ > options_.maxToken) {
+        carryOn(block_.data(), options_.maxToken - carrySize_);
+        token = carried();
         giveUp();
         return Next::kTooLong;
       }
-      carryOn();
+      carryOn(block_.data(), pos_);
       if (pos_ < end_) break;
     }
   } catch (const std::bad_alloc&) {
     // What was put together so far still shows where the token starts.
-    token = started ? std::string_view(carry_.data(), carry_.size())
-                    : std::string_view(block_.data() + start, pos_ - start);
+    token = carrySize_ > 0 ? carried() : std::string_view(block_.data() + start, pos_ - start);
     giveUp();
     return Next::kNoMemory;
   }
@@ -180,7 +183,7 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     reachedEnd();
     if (readError_) return Next::kReadError;  // the token may have gone on
   }
-  token = std::string_view(carry_.data(), carry_.size());
+  token = carried();
   return Next::kToken;
 }
 

@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -95,17 +97,21 @@ class TokenReader {
   void reachedEnd();
   // Gives nothing more, after a token too long to hold.
   void giveUp();
-  // Adds the block's bytes up to pos_ to carry_, growing it by doubling but
-  // never past maxToken, so that the longest token costs its own size and
-  // no more. Throws std::bad_alloc where the process may hold no more.
-  void carryOn();
+  // Adds `size` bytes at `bytes` to the token put together in carry_,
+  // growing it by doubling but never past maxToken. Throws std::bad_alloc
+  // where the process may hold no more.
+  void carryOn(const char* bytes, std::size_t size);
+  std::string_view carried() const { return {carry_.get(), carrySize_}; }
 
   Source source_;
   Options options_;
   std::vector<char> block_;  // a block, a space and a NUL after it
-  // A token that spans blocks, put together. A vector, whose reserve()
-  // takes no more than it is asked for.
-  std::vector<char> carry_;
+  // A token that spans blocks, put together, in memory grown with realloc:
+  // a large block grows in place, so that growing never holds the old and
+  // the new copy at once, and the longest token costs its own size.
+  std::unique_ptr<char, decltype(&std::free)> carry_{nullptr, &std::free};
+  std::size_t carrySize_ = 0;
+  std::size_t carryCapacity_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   std::int64_t line_ = 1;
