@@ -758,17 +758,22 @@ TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
 }
 
 // A disk going bad under one ring-case file: the read fails, the case is
-// told so, and the others are scored.
+// told so, and the others are scored. The close of a file that was only
+// read is checked too: a network file system may report there what went
+// wrong.
 TEST_F(RingscoreTest, AFailedReadIsReported) {
   FlushFailingFs::Faults faults;
   faults.reads = {"input02.txt"};
+  faults.close = {"input03.txt"};
   FlushFailingFs inputs(folder_.path() / "inputs", faults);
   if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
   writeCases();
   const RunResult result = run();
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + inputFile(2) +
-                                                           ": cannot read: " + std::strerror(EIO)});
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "ringscore: " + inputFile(2) + ": cannot read: " + std::strerror(EIO),
+                "ringscore: " + inputFile(3) + ": cannot read: " + std::strerror(EDQUOT)}));
   EXPECT_EQ(scores(2), "");
   expectGoodScores(casesBut({2}));
 }
