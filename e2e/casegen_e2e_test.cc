@@ -301,7 +301,7 @@ TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
 // only the flush fails, and under a limit of three open files (standard
 // input closed, so that the program can load its libraries).
 TEST(CasegenTest, AWriteThatFailsAtTheCloseIsReported) {
-  for (const char* launcher : {"", "prlimit --nofile=3 --"}) {
+  for (const char* launcher : kCloseLaunchers) {
     SCOPED_TRACE(launcher);
     WorkFolder folder({"inputs"});
     FlushFailingFs::Faults faults;

@@ -732,7 +732,7 @@ TEST_F(RingscoreTest, ADeviceThatReadsAsAFileIsRead) {
 // close too; a file whose writes fail is told once, not again at its close;
 // a file system that refuses an open with ENXIO is not said to hold a pipe.
 TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
-  for (const char* launcher : {"", "prlimit --nofile=3 --"}) {
+  for (const char* launcher : kCloseLaunchers) {
     SCOPED_TRACE(launcher);
     writeCases({{4, "x\n"}});
     FlushFailingFs::Faults faults;

@@ -32,6 +32,18 @@ inline std::string copyAdvice(const std::string& program) {
 #endif
 }
 
+#ifndef _WIN32
+// How the close tests start a program: as it is, and with three open files
+// at most (standard input closed, so that a program linked dynamically can
+// load its libraries). AddressSanitizer's runtime cannot start under that
+// limit, so its builds use the first alone.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr const char* kCloseLaunchers[] = {""};
+#else
+inline constexpr const char* kCloseLaunchers[] = {"", "prlimit --nofile=3 --"};
+#endif
+#endif
+
 // The lines, each ended as the programs end them on this platform.
 std::string textLines(const std::vector<std::string>& lines);
 
