@@ -58,8 +58,11 @@ class CaseFileTest : public testing::Test {
     savedIn_ = savedOut_ = -1;
   }
 
+  // One file a test and a process: the tests run side by side.
   const std::filesystem::path file_ =
-      std::filesystem::temp_directory_path() / "casekit-case-file-test.txt";
+      std::filesystem::temp_directory_path() /
+      ("casekit-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+       "-" + std::to_string(::getpid()) + ".txt");
 
  private:
   int savedIn_ = -1;

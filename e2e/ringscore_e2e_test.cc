@@ -917,6 +917,9 @@ TEST_F(RingscoreTest, AFileUnderALeaseIsWaitedFor) {
 // A sandbox that refuses fcntl (a seccomp filter): nothing the programs do
 // needs it, and no case says otherwise.
 TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "LeakSanitizer cannot run under strace";
+#endif
   if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
