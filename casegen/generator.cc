@@ -59,8 +59,8 @@ void generateCase(int caseNumber, const common::Report& report) {
   // file is closed, so the case is not done until that is checked. A write
   // that failed is told instead.
   const auto closed = file.close();
-  if (const auto& error = file.error() ? file.error() : closed)
-    report({pathone, 0, error->message()});
+  const auto& failed = file.error() ? file.error() : closed;
+  if (failed) report({pathone, 0, failed->message()});
 }
 
 }  // namespace casegen
