@@ -67,7 +67,7 @@ scored() {
   done
 }
 
-# records DIR WHAT: DIR/inputs holds five well-formed record files: a count
+# records DIR WHAT: DIR/inputs holds a well-formed record file a case: a count
 # from 1 to 20, then that many records of three values from 1 to 1000000.
 records() {
   local i file count end=${newline%$'\n'} value='([1-9][0-9]{0,5}|1000000)'
