@@ -1,7 +1,6 @@
 #include "ringscore/solver.h"
 
 #include <charconv>
-#include <exception>
 #include <new>
 #include <string_view>
 
@@ -191,18 +190,10 @@ void scoreCase(int caseNumber, const common::Report& report) {
   if (const auto error = in.open(pathon, Mode::kRead)) {
     report({pathon, 0, error->message() + common::lookAlikeHint(pathon)});
   } else {
-    try {
-      TokenReader::Options options;
-      options.ctrlZEndsInput = common::kCtrlZEndsText;
-      TokenReader reader(TokenReader::fileSource(in), options);
-      scoreRingCase(reader, scores, pathon, pathone, report);
-    } catch (const std::exception& thrown) {
-      // Only this case is lost: its scores so far stay, and the next case
-      // starts afresh.
-      report({pathon, 0,
-              std::string("scoring stopped (") + thrown.what() +
-                  "); the rest of the file is skipped"});
-    }
+    TokenReader::Options options;
+    options.ctrlZEndsInput = common::kCtrlZEndsText;
+    TokenReader reader(TokenReader::fileSource(in), options);
+    scoreRingCase(reader, scores, pathon, pathone, report);
     if (const auto closed = in.close()) report({pathon, 0, closed->message()});
   }
   // Network and FUSE file systems may report a failed write only at the

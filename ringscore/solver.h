@@ -9,10 +9,11 @@
 // the score file empty; a ring string with a stray pair is reported and still
 // scored, so the score lines stay aligned with the ring strings; a file that
 // ends early, fails to read or holds a ring string too long to hold (or more
-// than the process may have memory for) keeps the scores written before. A file that starts with a
-// UTF-8 byte-order mark is reported and scored without the mark; a UTF-16 file is reported and not
-// scored. Where Ctrl-Z ends text (Windows), a Ctrl-Z that hides the rest of
-// the file is reported at its line.
+// than the process has memory for) keeps the scores written before. A file
+// that starts with a UTF-8 byte-order mark is reported and scored without
+// the mark; a UTF-16 or UTF-32 file is reported and not scored. Where Ctrl-Z
+// ends text (Windows), a Ctrl-Z that hides the rest of the file is reported
+// at its line.
 #ifndef RINGSCORE_SOLVER_H_
 #define RINGSCORE_SOLVER_H_
 
@@ -74,8 +75,7 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
 // Points standard output at the case's score file (created or truncated),
 // then standard input at its ring-case file, and scores the case. Both files
 // are closed, and the closes checked, before it returns, so nothing of this
-// case reaches the next. Anything thrown while scoring is reported as this
-// case's failure.
+// case reaches the next.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
 void scoreCase(int caseNumber, const common::Report& report);
 
