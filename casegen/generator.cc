@@ -47,20 +47,19 @@ void writeInstance(const WriteLine& writeLine, Draw draw) {
   }
 }
 
-void generateCase(int caseNumber, const common::Report& report) {
+void generateCase(int caseNumber, std::vector<common::RunFile>& written,
+                  const common::Report& report) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
   common::CaseFile file;
-  if (const auto error = file.open(pathone, common::CaseFile::Mode::kWrite)) {
+  if (const auto error = file.open(pathone, common::CaseFile::Mode::kWrite, written)) {
     report({pathone, 0, error->message()});
     return;
   }
+  if (const auto id = file.id()) written.push_back({*id, pathone});
   writeInstance([&file](std::string_view line) { return file.write(line); }, random_tests::getRand);
   // Network and FUSE file systems may report a failed write only when the
-  // file is closed, so the case is not done until that is checked. A write
-  // that failed is told instead.
-  const auto closed = file.close();
-  const auto& failed = file.error() ? file.error() : closed;
-  if (failed) report({pathone, 0, failed->message()});
+  // file is closed, so the case is not done until that is checked.
+  if (const auto error = file.close()) report({pathone, 0, error->message()});
 }
 
 }  // namespace casegen

@@ -4,13 +4,15 @@
 //
 // File format: line 1 holds the record count n; lines 2 to n + 1 hold one
 // record each, its three values separated by one space. Every line ends with
-// a newline (CR LF on Windows, where the file is written in text mode).
+// a newline (CR LF on Windows, as text mode would write it).
 #ifndef CASEGEN_GENERATOR_H_
 #define CASEGEN_GENERATOR_H_
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "common/case_io.h"
 #include "common/problem.h"
 
 namespace casegen {
@@ -29,11 +31,14 @@ using WriteLine = std::function<bool(std::string_view line)>;
 void writeInstance(const WriteLine& writeLine, Draw draw);
 
 // Points standard output at the case's input file (created or truncated),
-// writes a fresh random instance to it and closes it, checked. Passes the
-// problem that stopped the case, if any, to `report`; the caller goes on
-// with the next case either way.
+// writes a fresh random instance to it and closes it, checked. A file that
+// is one of `written` (the files written before in this run, under another
+// name) is refused; the file written is added to them. Passes the problem
+// that stopped the case, if any, to `report`; the caller goes on with the
+// next case either way.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void generateCase(int caseNumber, const common::Report& report);
+void generateCase(int caseNumber, std::vector<common::RunFile>& written,
+                  const common::Report& report);
 
 }  // namespace casegen
 

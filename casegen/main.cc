@@ -1,24 +1,13 @@
 // casegen: writes a fresh set of random test inputs, inputs/input01.txt to
 // inputs/input05.txt, in the working folder. Arguments are ignored.
-#include "casegen/generator.h"
-#include "common/case_io.h"
-#include "common/case_path.h"
-#include "common/console.h"
-#include "common/folders.h"
-#include "common/problem.h"
+#include <vector>
 
-constexpr char kProgram[] = "casegen";
+#include "casegen/generator.h"
+#include "common/run.h"
 
 int main() {
-  common::prepareProcess();
-  int status = common::kExitClean;
-  const common::Report report = [&status](const common::Problem& problem) {
-    common::writeReportLine(common::formatProblem(kProgram, problem));
-    status = common::kExitProblems;
-  };
-  common::forEachCase([&report](int i) { casegen::generateCase(i, report); }, report);
-  // After the per-case lines, which each tell a case's fate.
-  for (const auto& problem : common::missingFolders(kProgram, {"inputs"})) report(problem);
-  common::keepReportsOnScreen(kProgram, status != common::kExitClean);
-  return status;
+  std::vector<common::RunFile> written;
+  return common::runProgram("casegen", {"inputs"}, [&written](int i, const common::Report& report) {
+    casegen::generateCase(i, written, report);
+  });
 }

@@ -3,6 +3,29 @@
 
 namespace common {
 
+namespace {
+
+class RefusalCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "casekit"; }
+  std::string message(int) const override { return "refused by the kit"; }
+};
+
+}  // namespace
+
+const std::error_category& refusalCategory() {
+  static const RefusalCategory category;
+  return category;
+}
+
+std::error_code refusedCode() { return {1, refusalCategory()}; }
+
+const char kHeldFileWords[] = "the file is open in another program; close it there and run again";
+
+CaseFileError CaseFileError::refused(Step step, std::string words) {
+  return {step, refusedCode(), std::move(words)};
+}
+
 std::string CaseFileError::message() const {
   const char* what = "cannot write";
   switch (step) {

@@ -1,119 +1,142 @@
 // How the programs reach their case files: one small type, CaseFile, that
 // points a standard stream at a case file, writes a line at once, reads in
-// blocks and closes the file checked; and one error value for what failed,
+// blocks and closes the file, checked; and one error value for what failed,
 // with the words of the report. One header, with a source for POSIX and one
-// for Windows.
+// for Windows; where they differ, the comments say which is which
+// ("POSIX:", "Windows:").
 #ifndef COMMON_CASE_IO_H_
 #define COMMON_CASE_IO_H_
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace common {
 
-// Called first in `main`, so that how the program was started changes no
-// case. On POSIX a report that meets a closed pipe (`ringscore 2>&1 |
-// head`), or a write past a file-size limit (`ulimit -f`), fails with EPIPE
-// or EFBIG instead of ending the process half way through a case; and the
-// standard input and output the shell gave are closed, since no case uses
-// them: a case file that is a link to /dev/stdin or /dev/stdout then finds
-// nothing there, rather than the shell's file or an earlier case's.
-void prepareProcess();
+// The code of a case file the kit itself refuses (a folder, a named pipe,
+// another case file of the run): the words say why. Its category is
+// refusalCategory(); it is never a code of the system's.
+std::error_code refusedCode();
+const std::error_category& refusalCategory();
 
 // What went wrong with a case file, as one value: what was being done, the
-// system's code, and the words for it (the kit's own where it has them,
-// else the system's).
+// code (the system's, or refusedCode()), and the words for it.
 struct CaseFileError {
   enum class Step { kOpenForReading, kOpenForWriting, kRead, kWrite };
-  Step step = Step::kWrite;
+  Step step;
   std::error_code code;
   std::string words;
 
   // The error of `step` with the system's `code`, in the platform's words.
   static CaseFileError of(Step step, std::error_code code);
+  // The kit's own refusal at `step`, with its words.
+  static CaseFileError refused(Step step, std::string words);
 
   // The report's message: what could not be done, then why.
   std::string message() const;
 };
 
+// What tells one file from another, whatever its name: a hard link and a
+// symbolic link lead to the same file. POSIX: device and inode. Windows:
+// volume serial number and file index.
+struct FileId {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+  bool operator==(const FileId& other) const {
+    return volume == other.volume && index == other.index;
+  }
+};
+
+// A file of the run that a case file must not be, and its case path.
+struct RunFile {
+  FileId id;
+  std::string path;
+};
+
+// The identity of the regular file `path` leads to; none for anything else
+// (nothing there, a folder, a device).
+std::optional<FileId> fileIdOf(const std::string& path);
+
+// Words for a file that another program holds (Windows: a sharing
+// violation, a locked range; POSIX: a lease not given back in time).
+extern const char kHeldFileWords[];
+
 // One case file, reached through a standard stream: standard output for
 // writing, standard input for reading. A case opens its files, uses them
 // and closes them before the next case opens its own, so that a stream
-// never holds an earlier case's file. Reads and writes go straight to the
-// system, with no stdio buffer in between.
+// never holds an earlier case's file. Writes go to the system at once.
+// Every failure of the file's life is kept, and close() tells the first.
 class CaseFile {
  public:
   enum class Mode { kRead, kWrite };
 
   CaseFile() = default;
-  // Closes the file unchecked if close() was not called (an exception on
-  // its way out of a case).
+  // Lets go of the file unchecked if close() was not called (an exception
+  // on its way out of a case, already told).
   ~CaseFile();
   CaseFile(const CaseFile&) = delete;
   CaseFile& operator=(const CaseFile&) = delete;
 
   // Points standard input (kRead) or standard output (kWrite) at the case
-  // file `path`, opened for reading, or for writing (created or truncated).
-  // What was opened is looked at, not the name, so a file swapped for
-  // another mid-run changes nothing: a named pipe, a socket or a terminal is
-  // refused without waiting for a program at its other end, a folder is
-  // named as one, and so is the file the reports go to. A device that reads
-  // as a file (/dev/null) is taken. A file under a lease is waited for, up
-  // to the system's lease-break time. Returns what went wrong, if anything;
-  // the file is then not open.
+  // file `path`, opened for reading, or for writing (created, and truncated
+  // only once nothing below refused it and it is on its stream). Refused,
+  // with nothing written: a regular file that is one of `others`, or the
+  // file the reports go to; a folder. A device that reads as a file (NUL,
+  // /dev/null) is taken.
+  // POSIX: what was opened is looked at, not the name, so a file swapped for
+  // another mid-run changes nothing: a named pipe, a socket or a terminal
+  // is refused without waiting for a program at its other end. A file under
+  // a lease is waited for, up to the system's lease-break time, and then
+  // told as held.
+  // Windows: a file another program holds is told as held; a path too long
+  // for Windows says so and what to do.
+  // Returns what went wrong, if anything; the file is then not open.
   // REQUIRES: no other CaseFile holds the same stream.
-  std::optional<CaseFileError> open(const std::string& path, Mode mode);
+  std::optional<CaseFileError> open(const std::string& path, Mode mode,
+                                    const std::vector<RunFile>& others = {});
 
-  // Hands `bytes` to the system at once (on Windows, each "\n" as "\r\n").
-  // Returns false if they could not all be written; error() then says why.
+  // The identity of the open file, if it is a regular file.
+  // REQUIRES: open() succeeded.
+  std::optional<FileId> id() const { return id_; }
+
+  // Hands `bytes` to the system at once (Windows: each "\n" as "\r\n").
+  // Returns false if they could not all be written; close() tells why.
   // REQUIRES: the file is open for writing, and no earlier write failed.
   bool write(std::string_view bytes);
 
   // Reads up to `size` bytes into `into` and returns how many it read;
-  // fewer only at the end of the file or on a failed read, which error()
-  // then tells.
+  // fewer only at the end of the file or on a failed read, which failed()
+  // then shows and close() tells.
   // REQUIRES: the file is open for reading.
   std::size_t read(char* into, std::size_t size);
 
-  // The read or write that failed, if any.
-  const std::optional<CaseFileError>& error() const { return error_; }
+  // Whether a read or write of this file failed.
+  bool failed() const { return failure_.has_value(); }
 
-  // Closes the file and checks the close, which is where NFS, SMB and FUSE
-  // may report a write that failed (a full quota). Returns what went wrong,
-  // unless a read or write of this file already failed and was told.
+  // Lets go of the file and returns the first failure of its life: a read
+  // or write that failed, or else the close itself, which is where NFS, SMB
+  // and FUSE may report a write that failed (a full quota). A close that
+  // fails after a read reads as "cannot read".
+  // POSIX: the stream's descriptor is closed. Windows: the file's buffers
+  // are written back (checked), and the stream is pointed at NUL.
   // REQUIRES: open() succeeded.
   std::optional<CaseFileError> close();
 
  private:
-  // Keeps what went wrong at `step` with `code`.
+  // Keeps what went wrong at `step` with `code`, unless something already did.
   void fail(CaseFileError::Step step, std::error_code code) {
-    error_ = CaseFileError::of(step, code);
+    if (!failure_) failure_ = CaseFileError::of(step, code);
   }
 
   Mode mode_ = Mode::kRead;
   int fd_ = -1;  // the stream's descriptor while the file is open
-  std::optional<CaseFileError> error_;
+  std::optional<FileId> id_;
+  std::optional<CaseFileError> failure_;
 };
-
-// The words for `error`, as the system gives them.
-std::string errorText(const std::error_code& error);
-
-// Windows opens no path of 260 characters or more unless its long-path
-// setting is on (the programs' manifest takes it up where it is). For a
-// case file that could not be opened, whose full path is `fullLength`
-// characters long: words that say so and what to do, or none for a
-// shorter path.
-inline std::optional<std::string> longPathAdvice(std::size_t fullLength) {
-  constexpr std::size_t kMaxPath = 260;
-  if (fullLength < kMaxPath) return std::nullopt;
-  return "the path is " + std::to_string(fullLength) +
-         " characters long, longer than Windows allows (259); move the exercise folder to a "
-         "shorter path, or turn on long paths in Windows";
-}
 
 }  // namespace common
 

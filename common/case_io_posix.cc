@@ -1,18 +1,17 @@
-// Descriptors, signals and the system's words for what failed, for case
-// files on POSIX.
+// Case files on POSIX: each is opened on a descriptor of its own, looked at,
+// and only then put on the standard stream's descriptor.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fstream>
 #include <utility>
 
 #include "common/case_io.h"
+#include "common/platform.h"
 
 namespace common {
 
@@ -22,24 +21,35 @@ using Step = CaseFileError::Step;
 
 std::error_code errnoCode(int error) { return {error, std::generic_category()}; }
 
+FileId idOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 // What an opened case file must not be. (A socket never opens: see
-// openFailureText.) The file the reports go to would lose them, and a
-// score file there would be written over them.
-std::optional<std::string> notAFile(const struct stat& info, int fd, bool forWriting) {
+// openFailureWords.) The file the reports go to would lose them, or be
+// read as a case; another case file of the run would be written over.
+std::optional<std::string> notACaseFile(const struct stat& info, int fd,
+                                        const std::vector<RunFile>& others) {
   if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
   if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
   if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
   struct stat reports;
-  if (forWriting && S_ISREG(info.st_mode) && ::fstat(STDERR_FILENO, &reports) == 0 &&
-      reports.st_dev == info.st_dev && reports.st_ino == info.st_ino) {
+  if (::fstat(STDERR_FILENO, &reports) == 0 && S_ISREG(reports.st_mode) &&
+      idOf(reports) == idOf(info)) {
     return std::string("it is the file the reports go to (standard error), not a case file");
+  }
+  for (const RunFile& other : others) {
+    if (other.id == idOf(info)) return "it is the same file as " + other.path;
   }
   return std::nullopt;
 }
 
-std::string openFailureText(const std::string& path, int error) {
+std::string openFailureWords(const std::string& path, int error) {
   // A folder refuses writing with EISDIR.
   if (error == EISDIR) return "it is a folder, not a file";
+  // Still under a lease once the system's time for giving it back is up.
+  if (error == EWOULDBLOCK) return kHeldFileWords;
   // A socket, or a pipe with no program at its other end, refuses a
   // non-blocking open with ENXIO; so may a device with nothing behind it,
   // or a file system of its own accord. It is named only when the name is
@@ -49,7 +59,7 @@ std::string openFailureText(const std::string& path, int error) {
     if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
     if (S_ISFIFO(info.st_mode)) return "it is a named pipe (FIFO), not a file";
   }
-  return std::strerror(error);
+  return errorText(errnoCode(error));
 }
 
 // How long the system gives a lease holder to give a file back.
@@ -85,24 +95,21 @@ CaseFileError CaseFileError::of(Step step, std::error_code code) {
   return {step, code, errorText(code)};
 }
 
-std::string errorText(const std::error_code& error) { return std::strerror(error.value()); }
-
-// The shell's standard input and output are closed: each case's files take
-// their place, and between cases nothing is there to be reached.
-void prepareProcess() {
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
-  ::close(STDIN_FILENO);
-  ::close(STDOUT_FILENO);
+std::optional<FileId> fileIdOf(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return idOf(info);
 }
 
 CaseFile::~CaseFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) {
+std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
+                                            const std::vector<RunFile>& others) {
   mode_ = mode;
-  error_.reset();
+  failure_.reset();
+  id_.reset();
   const bool forWriting = mode == Mode::kWrite;
   const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
   const int target = forWriting ? STDOUT_FILENO : STDIN_FILENO;
@@ -113,26 +120,35 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) 
   const int fd = openCaseFile(path.c_str(), flags);
   if (fd < 0) {
     const int error = errno;
-    return CaseFileError{step, errnoCode(error), openFailureText(path, error)};
+    return CaseFileError{step, errnoCode(error), openFailureWords(path, error)};
   }
   // Opened on a descriptor of its own and only then put on the stream's, so
   // that a file refused leaves nothing there.
   struct stat info;
-  std::optional<std::string> refused;
-  int error = 0;
   if (::fstat(fd, &info) != 0) {
-    error = errno;
-  } else if (!(refused = notAFile(info, fd, forWriting)) && forWriting && S_ISREG(info.st_mode) &&
-             ::ftruncate(fd, 0) != 0) {
-    error = errno;
-  }
-  if (!refused && error == 0 && fd != target && ::dup2(fd, target) < 0) error = errno;
-  if (refused || error != 0) {
+    const int error = errno;
     ::close(fd);
-    return refused ? CaseFileError{step, {}, *refused} : CaseFileError::of(step, errnoCode(error));
+    return CaseFileError::of(step, errnoCode(error));
   }
-  if (fd != target) ::close(fd);
+  if (auto refused = notACaseFile(info, fd, others)) {
+    ::close(fd);
+    return CaseFileError::refused(step, std::move(*refused));
+  }
+  if (fd != target) {
+    const bool moved = ::dup2(fd, target) >= 0;
+    // EBADF: the stream's descriptor lies beyond the open-file limit.
+    const int error = errno == EBADF ? EMFILE : errno;
+    ::close(fd);
+    if (!moved) return CaseFileError::of(step, errnoCode(error));
+  }
+  // Only now, in place, is an old file emptied.
+  if (forWriting && S_ISREG(info.st_mode) && ::ftruncate(target, 0) != 0) {
+    const int error = errno;
+    ::close(target);
+    return CaseFileError::of(step, errnoCode(error));
+  }
   fd_ = target;
+  if (S_ISREG(info.st_mode)) id_ = idOf(info);
   return std::nullopt;
 }
 
@@ -171,9 +187,8 @@ std::size_t CaseFile::read(char* into, std::size_t size) {
 
 std::optional<CaseFileError> CaseFile::close() {
   const int fd = std::exchange(fd_, -1);
-  if (::close(fd) == 0 || error_) return std::nullopt;
-  const int error = errno;
-  return CaseFileError::of(mode_ == Mode::kWrite ? Step::kWrite : Step::kRead, errnoCode(error));
+  if (::close(fd) != 0) fail(mode_ == Mode::kWrite ? Step::kWrite : Step::kRead, errnoCode(errno));
+  return std::exchange(failure_, std::nullopt);
 }
 
 }  // namespace common

@@ -21,16 +21,6 @@
 namespace common {
 namespace {
 
-// Where a case path is too long for Windows, the words say so and what to
-// do; up to 259 characters a path is fine.
-TEST(LongPathAdviceTest, FromMaxPathOn) {
-  EXPECT_FALSE(longPathAdvice(259).has_value());
-  ASSERT_TRUE(longPathAdvice(260).has_value());
-  EXPECT_EQ(*longPathAdvice(300),
-            "the path is 300 characters long, longer than Windows allows (259); move the exercise "
-            "folder to a shorter path, or turn on long paths in Windows");
-}
-
 #ifndef _WIN32
 std::string fileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -99,7 +89,7 @@ TEST_F(CaseFileTest, ReadsTheWholeFileInBlocks) {
   std::string got(70000, '\0');
   const std::size_t first = in.read(got.data(), got.size());
   const std::size_t second = in.read(got.data(), got.size());
-  const bool failed = in.error().has_value();
+  const bool failed = in.failed();
   const auto closed = in.close();
   restore();
   EXPECT_FALSE(opened);
@@ -110,22 +100,55 @@ TEST_F(CaseFileTest, ReadsTheWholeFileInBlocks) {
   std::filesystem::remove(file_);
 }
 
-// A full disk is told once, at the write, in the system's words; the close
-// after it adds nothing.
-TEST_F(CaseFileTest, AFailedWriteSaysWhyOnce) {
+// A full disk is told by the close, as the first failure of the file's
+// life, in the system's words.
+TEST_F(CaseFileTest, AFailedWriteIsWhatTheCloseTells) {
   CaseFile out;
   const auto opened = out.open("/dev/full", CaseFile::Mode::kWrite);
   const bool wrote = out.write("1\n");
-  const auto error = out.error();
-  const auto closed = out.close();
+  const bool failed = out.failed();
+  const auto error = out.close();
   restore();
   EXPECT_FALSE(opened);
   EXPECT_FALSE(wrote);
+  EXPECT_TRUE(failed);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->step, CaseFileError::Step::kWrite);
   EXPECT_EQ(error->code, std::errc::no_space_on_device);
   EXPECT_EQ(error->words, std::strerror(ENOSPC));
-  EXPECT_FALSE(closed);
+}
+
+// Another file of the run, under another name (a hard link), is refused by
+// name and left as it was; so is the file the reports go to.
+TEST_F(CaseFileTest, AFileOfTheRunIsRefusedAndLeftAsItIs) {
+  { std::ofstream(file_) << "2\nR0G0B0\nR1\n"; }
+  const std::filesystem::path link = file_.string() + ".link";
+  std::filesystem::create_hard_link(file_, link);
+  const auto id = fileIdOf(file_.string());
+  ASSERT_TRUE(id);
+  EXPECT_EQ(fileIdOf(link.string()), id);
+  EXPECT_FALSE(fileIdOf(std::filesystem::temp_directory_path().string()));
+  CaseFile out;
+  const auto written = out.open(link.string(), CaseFile::Mode::kWrite, {{*id, "inputs/input02.txt"}});
+  CaseFile in;
+  const auto read = in.open(link.string(), CaseFile::Mode::kRead, {{*id, "outputs/output02.txt"}});
+  const int savedErr = ::dup(STDERR_FILENO);
+  ::dup2(::open(file_.c_str(), O_WRONLY), STDERR_FILENO);
+  CaseFile reports;
+  const auto asReports = reports.open(link.string(), CaseFile::Mode::kWrite);
+  ::dup2(savedErr, STDERR_FILENO);
+  ::close(savedErr);
+  restore();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->message(), "cannot open for writing: it is the same file as inputs/input02.txt");
+  EXPECT_EQ(written->code, refusedCode());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->message(), "cannot open for reading: it is the same file as outputs/output02.txt");
+  ASSERT_TRUE(asReports);
+  EXPECT_EQ(asReports->words, "it is the file the reports go to (standard error), not a case file");
+  EXPECT_EQ(fileBytes(file_), "2\nR0G0B0\nR1\n");
+  std::filesystem::remove(link);
+  std::filesystem::remove(file_);
 }
 
 // A file that is not there, or is not a file, is refused in the words of
@@ -151,33 +174,15 @@ TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
 #endif
 
 #ifdef _WIN32
-// A read of bytes another program has locked fails with EACCES, after the
-// open succeeded: the author is told what to do, as for a held file.
+// A read of bytes another program has locked: the author is told what to
+// do, as for a held file.
 TEST(ReadFailureTextTest, ALockedRangeReadsAsAHeldFile) {
-  const char held[] = "the file is open in another program; close it there and run again";
   const auto readWords = [](std::error_code code) {
     return CaseFileError::of(CaseFileError::Step::kRead, code).words;
   };
-  EXPECT_EQ(readWords(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())), held);
-  EXPECT_EQ(readWords(std::error_code(EACCES, std::generic_category())), held);
+  EXPECT_EQ(readWords(std::error_code(ERROR_LOCK_VIOLATION, std::system_category())),
+            kHeldFileWords);
   EXPECT_EQ(readWords(std::make_error_code(std::errc::io_error)), std::strerror(EIO));
-}
-
-// What Windows says for an error the C runtime has no words for: the
-// system's own, as one line of a report.
-TEST(ErrorTextTest, GivesTheSystemsWordsOnOneLine) {
-  // A full disk, a virus found by antivirus (225), OneDrive not running
-  // (362), a network share gone.
-  for (const DWORD code :
-       {DWORD{ERROR_DISK_FULL}, DWORD{225}, DWORD{362}, DWORD{ERROR_NETNAME_DELETED}}) {
-    const std::string words =
-        errorText(std::error_code(static_cast<int>(code), std::system_category()));
-    SCOPED_TRACE(code);
-    EXPECT_FALSE(words.empty());
-    EXPECT_NE(words, std::strerror(EINVAL));
-    EXPECT_EQ(words.find_first_of("\r\n"), std::string::npos) << words;
-    EXPECT_NE(words.back(), '.') << words;
-  }
 }
 #endif
 

@@ -1,79 +1,44 @@
-// The C runtime's descriptors and the system's error codes, for case files
-// on Windows.
+// Case files on Windows: each is opened on a handle of its own, looked at,
+// and only then put on the standard stream's descriptor; reads and writes
+// go through that handle, so that a failure keeps the system's own code.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/case_io.h"
+#include "common/platform.h"
 #include "common/win_utf16.h"
 
 namespace common {
 
 namespace {
 
-constexpr char kHeldText[] = "the file is open in another program; close it there and run again";
+using Step = CaseFileError::Step;
 
-// The C runtime maps the system's error onto an errno, many onto one, and
-// one it has no mapping for onto EINVAL ("Invalid argument"); the system's
-// own code, kept beside it, says what happened, in the user's language.
-// REQUIRES: _doserrno was cleared before the call that failed.
-std::error_code lastError() {
-  const unsigned long system = _doserrno;
-  if (system != 0) return {static_cast<int>(system), std::system_category()};
-  return {errno, std::generic_category()};
-}
+std::error_code systemCode(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
 
-// The system's words for its error `code`, in the user's language, as one
-// line without the final full stop.
-std::string systemText(DWORD code) {
-  wchar_t* words = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
-  if (length == 0 || words == nullptr) return "Windows error " + std::to_string(code);
-  std::wstring text(words, length);
-  LocalFree(words);
-  while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
-                           text.back() == L'.')) {
-    text.pop_back();
+std::optional<BY_HANDLE_FILE_INFORMATION> diskFileInfo(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)) {
+    return std::nullopt;
   }
-  for (wchar_t& c : text) {
-    if (c == L'\r' || c == L'\n') c = L' ';
-  }
-  return toUtf8(text);
+  return info;
 }
 
-}  // namespace
-
-// Windows raises no signal for a closed pipe or a large file, and a console
-// program always gets its three handles.
-void prepareProcess() {}
-
-CaseFileError CaseFileError::of(Step step, std::error_code code) {
-  // A read of a range that another program has locked; the C library
-  // alone gives it as EACCES.
-  if (step == Step::kRead &&
-      (code == std::error_code(ERROR_LOCK_VIOLATION, std::system_category()) ||
-       code == std::error_code(EACCES, std::generic_category()))) {
-    return {step, code, kHeldText};
-  }
-  return {step, code, errorText(code)};
+// A regular file's identity; none for a folder or anything not on a disk.
+std::optional<FileId> idOf(HANDLE handle) {
+  const auto info = diskFileInfo(handle);
+  if (!info || (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  return FileId{info->dwVolumeSerialNumber,
+                (std::uint64_t{info->nFileIndexHigh} << 32) | info->nFileIndexLow};
 }
-
-std::string errorText(const std::error_code& error) {
-  if (error.category() != std::system_category()) return std::strerror(error.value());
-  return systemText(static_cast<DWORD>(error.value()));
-}
-
-namespace {
 
 // Whether `full`, an absolute path, is there when named past MAX_PATH's
 // reach (the \\?\ form, which Windows never cuts short).
@@ -90,60 +55,119 @@ std::wstring fullPath(const std::wstring& path) {
   return full;
 }
 
-std::string openFailureText(const std::string& path, int error, bool forWriting) {
-  // The C library maps many system errors onto one errno; it keeps the
-  // system's own beside it.
-  const unsigned long system = _doserrno;
-  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) return kHeldText;
-  const std::wstring wide = toWide(path);
+std::string openFailureWords(const std::wstring& wide, DWORD system, bool forWriting) {
+  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) return kHeldFileWords;
   const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return "it is a folder, not a file";
-  }
-  if (system == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+  const bool there = attributes != INVALID_FILE_ATTRIBUTES;
+  if (there && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "it is a folder, not a file";
+  // Read-only keeps a file from being written, never from being read.
+  if (forWriting && system == ERROR_ACCESS_DENIED && there &&
       (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     return "the file is read-only; clear Read-only in its Properties and run again";
   }
   // A path too long for Windows reads as one that is not there, though the
   // file (or, for writing, its folder) is.
-  if (error == ENOENT) {
+  if (system == ERROR_FILE_NOT_FOUND || system == ERROR_PATH_NOT_FOUND) {
     const std::wstring full = fullPath(wide);
     const std::wstring needed = forWriting ? full.substr(0, full.find_last_of(L'\\')) : full;
     if (const auto advice = longPathAdvice(full.size())) {
       if (thereBeyondMaxPath(needed)) return *advice;
     }
   }
-  if (system != 0) return systemText(static_cast<DWORD>(system));
-  return std::strerror(error);
+  return errorText(systemCode(system));
 }
 
-}  // namespace
-
-CaseFile::~CaseFile() {}
-
-std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode) {
-  mode_ = mode;
-  error_.reset();
-  const bool forWriting = mode == Mode::kWrite;
-  std::FILE* stream = forWriting ? stdout : stdin;
-  errno = 0;
-  _doserrno = 0;
-  // In binary: the reader does text mode's work itself (see TokenReader),
-  // and write() ends each line with CR LF itself. The file the stream held
-  // is closed first.
-  if (std::freopen(path.c_str(), forWriting ? "wb" : "rb", stream) == nullptr) {
-    const std::error_code code = lastError();
-    return CaseFileError{
-        forWriting ? CaseFileError::Step::kOpenForWriting : CaseFileError::Step::kOpenForReading,
-        code, openFailureText(path, errno, forWriting)};
+// What an opened case file must not be: the file the reports go to would
+// lose them, or be read as a case; another case file of the run would be
+// written over.
+std::optional<std::string> notACaseFile(HANDLE handle, const std::vector<RunFile>& others) {
+  const auto info = diskFileInfo(handle);
+  if (info && (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::string("it is a folder, not a file");
   }
-  fd_ = _fileno(stream);
+  const auto id = idOf(handle);
+  if (!id) return std::nullopt;
+  if (idOf(GetStdHandle(STD_ERROR_HANDLE)) == id) {
+    return std::string("it is the file the reports go to (standard error), not a case file");
+  }
+  for (const RunFile& other : others) {
+    if (other.id == *id) return "it is the same file as " + other.path;
+  }
   return std::nullopt;
 }
 
-// Through the file's handle, so that a write that fails, or takes only part
-// of the bytes (a disk that fills mid-file), keeps the system's own code;
-// the C runtime's _write turns a short write into EINVAL.
+HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+}  // namespace
+
+CaseFileError CaseFileError::of(Step step, std::error_code code) {
+  // A read of a range that another program has locked.
+  if (step == Step::kRead && code == systemCode(ERROR_LOCK_VIOLATION)) {
+    return {step, code, kHeldFileWords};
+  }
+  return {step, code, errorText(code)};
+}
+
+std::optional<FileId> fileIdOf(const std::string& path) {
+  const HANDLE handle = CreateFileW(toWide(path).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const auto id = idOf(handle);
+  CloseHandle(handle);
+  return id;
+}
+
+CaseFile::~CaseFile() {
+  if (fd_ >= 0) _close(fd_);
+}
+
+std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
+                                            const std::vector<RunFile>& others) {
+  mode_ = mode;
+  failure_.reset();
+  id_.reset();
+  const bool forWriting = mode == Mode::kWrite;
+  const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
+  const int target = forWriting ? 1 : 0;
+  // Shared as the C runtime's fopen shares a file. Not truncated until what
+  // was opened has been looked at.
+  const std::wstring wide = toWide(path);
+  const HANDLE handle =
+      CreateFileW(wide.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  forWriting ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD system = GetLastError();
+    return CaseFileError{step, systemCode(system), openFailureWords(wide, system, forWriting)};
+  }
+  if (auto refused = notACaseFile(handle, others)) {
+    CloseHandle(handle);
+    return CaseFileError::refused(step, std::move(*refused));
+  }
+  id_ = idOf(handle);
+  // In binary: the reader does text mode's work itself (see TokenReader),
+  // and write() ends each line with CR LF itself.
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle),
+                                 _O_BINARY | (forWriting ? _O_WRONLY : _O_RDONLY));
+  if (fd < 0) {
+    CloseHandle(handle);
+    return CaseFileError::of(step, std::make_error_code(std::errc::too_many_files_open));
+  }
+  const bool moved = fd == target || _dup2(fd, target) == 0;
+  if (fd != target) _close(fd);
+  if (!moved) return CaseFileError::of(step, std::make_error_code(std::errc::too_many_files_open));
+  // Only now, in place, is an old file emptied; a device has nothing to empty.
+  const HANDLE placed = handleOf(target);
+  if (forWriting && id_ && !SetEndOfFile(placed)) {
+    const DWORD system = GetLastError();
+    _close(target);
+    return CaseFileError::of(step, systemCode(system));
+  }
+  fd_ = target;
+  return std::nullopt;
+}
+
 bool CaseFile::write(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() + 4);
@@ -151,18 +175,18 @@ bool CaseFile::write(std::string_view bytes) {
     if (c == '\n') text += '\r';
     text += c;
   }
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+  const HANDLE handle = handleOf(fd_);
   std::string_view rest = text;
   while (!rest.empty()) {
     const DWORD chunk = rest.size() < MAXDWORD ? static_cast<DWORD>(rest.size()) : MAXDWORD;
     DWORD written = 0;
     if (!WriteFile(handle, rest.data(), chunk, &written, nullptr)) {
-      fail(CaseFileError::Step::kWrite, {static_cast<int>(GetLastError()), std::system_category()});
+      fail(Step::kWrite, systemCode(GetLastError()));
       return false;
     }
     // A write that takes nothing gives no reason: it counts as an I/O error.
     if (written == 0) {
-      fail(CaseFileError::Step::kWrite, std::make_error_code(std::errc::io_error));
+      fail(Step::kWrite, std::make_error_code(std::errc::io_error));
       return false;
     }
     rest.remove_prefix(std::min<std::size_t>(written, rest.size()));
@@ -171,29 +195,39 @@ bool CaseFile::write(std::string_view bytes) {
 }
 
 std::size_t CaseFile::read(char* into, std::size_t size) {
-  errno = 0;
-  _doserrno = 0;
-  const std::size_t got = std::fread(into, 1, size, stdin);
-  if (got < size && std::ferror(stdin)) {
-    fail(CaseFileError::Step::kRead,
-         errno != 0 || _doserrno != 0 ? lastError() : std::make_error_code(std::errc::io_error));
+  const HANDLE handle = handleOf(fd_);
+  std::size_t got = 0;
+  while (got < size) {
+    const DWORD chunk = size - got < MAXDWORD ? static_cast<DWORD>(size - got) : MAXDWORD;
+    DWORD n = 0;
+    if (!ReadFile(handle, into + got, chunk, &n, nullptr)) {
+      const DWORD system = GetLastError();
+      // The end of what a pipe or a device gives.
+      if (system != ERROR_HANDLE_EOF && system != ERROR_BROKEN_PIPE) {
+        fail(Step::kRead, systemCode(system));
+      }
+      break;
+    }
+    if (n == 0) break;
+    got += n;
   }
   return got;
 }
 
-// The stream keeps the file until the next case's open closes it, which on
-// Windows reports nothing more: a file server (SMB) reports a failed write
-// when the file is written back, which is done and checked here. A device
-// (NUL) has nothing to write back.
+// A file server (SMB) reports a failed write when the file is written back,
+// which is done and checked here; a device (NUL) has nothing to write back.
 std::optional<CaseFileError> CaseFile::close() {
   const int fd = fd_;
   fd_ = -1;
-  if (error_ || mode_ != Mode::kWrite) return std::nullopt;
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
-  if (FlushFileBuffers(handle)) return std::nullopt;
-  return CaseFileError::of(CaseFileError::Step::kWrite,
-                           {static_cast<int>(GetLastError()), std::system_category()});
+  const HANDLE handle = handleOf(fd);
+  if (!failure_ && mode_ == Mode::kWrite && id_ && !FlushFileBuffers(handle)) {
+    fail(Step::kWrite, systemCode(GetLastError()));
+  }
+  if (_close(fd) != 0) {
+    fail(mode_ == Mode::kWrite ? Step::kWrite : Step::kRead,
+         std::make_error_code(std::errc::io_error));
+  }
+  return std::exchange(failure_, std::nullopt);
 }
 
 }  // namespace common

@@ -9,17 +9,18 @@
 #ifndef COMMON_CASE_PATH_H_
 #define COMMON_CASE_PATH_H_
 
-#include <exception>
 #include <string>
 #include <string_view>
 
 #include "common/platform.h"
-#include "common/problem.h"
 
 namespace common {
 
 // Both drivers walk the cases 1 to kCaseCount in ascending order.
 inline constexpr int kCaseCount = 5;
+// The prefixes end in the 0 of "input01.txt": a tenth case would be named
+// "input010.txt".
+static_assert(kCaseCount >= 1 && kCaseCount <= 9, "a case number is one digit after the prefix");
 
 inline constexpr std::string_view kInputPrefix = "inputs\\input0";
 inline constexpr std::string_view kOutputPrefix = "outputs\\output0";
@@ -31,21 +32,6 @@ inline std::string casePath(std::string_view prefix, int caseNumber) {
     if (c == '\\') c = kDirSeparator;
   }
   return path + std::to_string(caseNumber) + ".txt";
-}
-
-// Runs `runCase` for each case, 1 to kCaseCount in ascending order. Anything
-// a case throws (memory a sandbox will not give) is that case's failure,
-// passed to `report` under its input file; the later cases are still done.
-template <typename RunCase>
-void forEachCase(RunCase runCase, const Report& report) {
-  for (int i = 1; i <= kCaseCount; ++i) {
-    try {
-      runCase(i);
-    } catch (const std::exception& thrown) {
-      report(
-          {casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
-    }
-  }
 }
 
 }  // namespace common

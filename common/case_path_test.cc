@@ -29,23 +29,5 @@ TEST(CasePathTest, UsesThePlatformSeparatorOnly) {
 #endif
 }
 
-// A case that throws (memory a sandbox will not give) is that case's
-// failure, told under its input file; every case is still run, in order.
-TEST(ForEachCaseTest, AThrowEndsOnlyItsCase) {
-  std::vector<int> run;
-  std::vector<std::string> told;
-  forEachCase(
-      [&run](int i) {
-        run.push_back(i);
-        if (i == 2) throw std::bad_alloc();
-      },
-      [&told](const Problem& problem) { told.push_back(formatProblem("ringscore", problem)); });
-  std::vector<int> all;
-  for (int i = 1; i <= kCaseCount; ++i) all.push_back(i);
-  EXPECT_EQ(run, all);
-  EXPECT_EQ(told, std::vector<std::string>{"ringscore: " + casePath(kInputPrefix, 2) +
-                                           ": the case stopped (std::bad_alloc)"});
-}
-
 }  // namespace
 }  // namespace common

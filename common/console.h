@@ -14,13 +14,14 @@ namespace common {
 // Writes one report line, and its line end, to standard error. On a Windows
 // console it goes as UTF-16, so a folder named José or Иван shows as
 // Explorer shows it; anywhere else the UTF-8 bytes go as they are. A line
-// that cannot be written is lost.
+// that cannot be written is lost. It needs no memory of the heap (on a
+// Windows console it goes as bytes when there is none for UTF-16).
 void writeReportLine(std::string_view line);
 
-// Called once, at the end of `main`, after every report. On Windows, when
-// shouldWaitForEnter holds, lets go of the last case's files, prints one
-// line saying to press Enter and waits for Enter, at most
-// kWaitForEnterMinutes. Elsewhere it does nothing.
+// Called once, after every report, when every case file is closed. On
+// Windows, when shouldWaitForEnter holds, prints one line saying to press
+// Enter and waits for Enter, at most kWaitForEnterMinutes. Elsewhere it
+// does nothing.
 void keepReportsOnScreen(std::string_view program, bool reported);
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "common/console.h"
@@ -63,28 +64,31 @@ void waitForEnter(DWORD milliseconds) {
 
 void writeReportLine(std::string_view line) {
   const HANDLE handle = GetStdHandle(STD_ERROR_HANDLE);
-  if (isConsole(handle)) {
+  // A run out of memory has no room for the UTF-16 copy: its bytes go as
+  // they are.
+  bool console = isConsole(handle);
+  std::wstring wide;
+  try {
+    if (console) wide = toWide(line);
+  } catch (const std::bad_alloc&) {
+    console = false;
+  }
+  if (console) {
     // A console shows narrow bytes in its OEM code page; UTF-16 it shows as
     // Explorer does. Bytes that are no UTF-8 become replacement characters.
-    std::wstring wide = toWide(line);
     wide += L"\r\n";
     DWORD written = 0;
     WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     return;
   }
-  std::string text(line);
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
   std::fflush(stderr);
 }
 
 void keepReportsOnScreen(std::string_view program, bool reported) {
   const ConsoleFacts facts{reported, aloneInConsole(), kInputWasConsole, kErrorWasConsole};
   if (!shouldWaitForEnter(facts)) return;
-  // The author, having read the reports, goes to fix a case file: Excel,
-  // del and ren must find it free while the window waits.
-  std::freopen("NUL", "w", stdout);
-  std::freopen("NUL", "rb", stdin);
   writeReportLine(std::string(program) +
                   ": press Enter to close this window (it closes by itself in " +
                   std::to_string(kWaitForEnterMinutes) + " minutes)");

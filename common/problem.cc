@@ -23,11 +23,17 @@ std::size_t utf8Sequence(std::string_view text, char32_t& code) {
     code = lead;
     return 1;
   } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1Fu, min = 0x80;
+    length = 2;
+    code = lead & 0x1Fu;
+    min = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0Fu, min = 0x800;
+    length = 3;
+    code = lead & 0x0Fu;
+    min = 0x800;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07u, min = 0x10000;
+    length = 4;
+    code = lead & 0x07u;
+    min = 0x10000;
   } else {
     return 0;
   }
@@ -120,21 +126,33 @@ std::string quoteForMessage(std::string_view text) {
   return quoted + "\"";
 }
 
-std::string nonAsciiFault(std::string_view text) {
+std::string nonAsciiFault(std::string_view text, std::int64_t column) {
   std::size_t at = 0;
   while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
   if (at == text.size()) return "";
   // Everything before it is ASCII, one character a byte.
-  const std::string place = " at character " + std::to_string(at + 1);
+  const std::string place = " at column " + std::to_string(column + static_cast<std::int64_t>(at));
   char32_t code = 0;
   if (utf8Sequence(text.substr(at), code) == 0) {
     std::string byte;
     appendEscaped(byte, static_cast<unsigned char>(text[at]));
-    return "holds a byte that is no UTF-8 (" + byte + ")" + place;
+    // Notepad's "ANSI" writes é or a Cyrillic letter as one such byte.
+    return "holds a byte that is no UTF-8 (" + byte + ")" + place +
+           "; the file may have been saved as ANSI: save it as UTF-8";
   }
   char codePoint[16];
   std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(code));
   return "holds " + characterName(code) + " (" + codePoint + ")" + place;
+}
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  while (!text.empty()) {
+    char32_t code = 0;
+    text.remove_prefix(std::max<std::size_t>(utf8Sequence(text, code), 1));
+    ++count;
+  }
+  return count;
 }
 
 std::string escapeControls(std::string_view name) {

@@ -18,7 +18,7 @@ enum ExitStatus : int {
 };
 
 struct Problem {
-  std::string path;       // the case path, as the platform writes it
+  std::string path;       // the case file or folder it is about, as messages spell it; or ""
   std::int64_t line = 0;  // 1-based line in `path`; 0 when the problem has no line
   std::string message;
 };
@@ -45,13 +45,19 @@ using Report = std::function<void(const Problem&)>;
 std::string quoteForMessage(std::string_view text);
 
 // For text that holds a character that is not ASCII (pasted from a web page
-// or a word processor): words that name the first one and give its place,
-// counted in characters as an editor counts them, to complete a sentence
-// that starts with the quoted text ("holds a no-break space (U+00A0) at
-// character 7"). The common look-alikes of spaces, quotes, dashes, digits
-// and letters are named, others go by their code point, and a byte that is
-// no UTF-8 by its value. "" for ASCII text.
-std::string nonAsciiFault(std::string_view text);
+// or a word processor, or typed in a file saved as ANSI): words that name
+// the first one and give its place as the column of its line, counted in
+// characters as an editor's status bar counts them, `column` being the
+// column of the text's first character; they complete a sentence that
+// starts with the quoted text ("holds a no-break space (U+00A0) at column
+// 7"). The common look-alikes of spaces, quotes, dashes, digits and letters
+// are named, others go by their code point, and a byte that is no UTF-8 by
+// its value, with what to do. "" for ASCII text.
+std::string nonAsciiFault(std::string_view text, std::int64_t column = 1);
+
+// How many characters an editor shows for `text`: a UTF-8 sequence is one,
+// and so is each byte that is no UTF-8.
+std::size_t characterCount(std::string_view text);
 
 // A name for a message, whole and on one line: control characters (a
 // newline, or U+009B, which a terminal takes as the start of a command) and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace common {
@@ -48,31 +49,101 @@ TEST(ProblemTest, NamesTheFirstCharacterThatIsNotAscii) {
     std::string fault;
   } rows[] = {
       {"R3G3B3", ""},
-      {"R3\xC2\xA0", "holds a no-break space (U+00A0) at character 3"},
-      {"\xE2\x80\xAF", "holds a narrow no-break space (U+202F) at character 1"},
-      {"a\xE2\x81\xA0", "holds a word joiner (U+2060) at character 2"},
-      {"\xE2\x80\x98\xE2\x80\x99", "holds a left single quotation mark (U+2018) at character 1"},
-      {"\xE2\x80\x99", "holds a right single quotation mark (U+2019) at character 1"},
-      {"\xE2\x80\x9D", "holds a right double quotation mark (U+201D) at character 1"},
-      {"\xE2\x80\x93", "holds an en dash (U+2013) at character 1"},
-      {"\xE2\x80\x94", "holds an em dash (U+2014) at character 1"},
+      {"R3\xC2\xA0", "holds a no-break space (U+00A0) at column 3"},
+      {"\xE2\x80\xAF", "holds a narrow no-break space (U+202F) at column 1"},
+      {"a\xE2\x81\xA0", "holds a word joiner (U+2060) at column 2"},
+      {"\xE2\x80\x98\xE2\x80\x99", "holds a left single quotation mark (U+2018) at column 1"},
+      {"\xE2\x80\x99", "holds a right single quotation mark (U+2019) at column 1"},
+      {"\xE2\x80\x9D", "holds a right double quotation mark (U+201D) at column 1"},
+      {"\xE2\x80\x93", "holds an en dash (U+2013) at column 1"},
+      {"\xE2\x80\x94", "holds an em dash (U+2014) at column 1"},
       {"\xE2\x88\x92"
        "5",
-       "holds a minus sign (U+2212) at character 1"},
-      {"\xE3\x80\x80", "holds an ideographic space (U+3000) at character 1"},
-      {"\xEF\xBC\x90", "holds a full-width digit 0 (U+FF10) at character 1"},
-      {"\xEF\xBC\x99", "holds a full-width digit 9 (U+FF19) at character 1"},
-      {"\xEF\xBC\xA1", "holds a full-width letter A (U+FF21) at character 1"},
-      {"\xEF\xBC\xBA", "holds a full-width letter Z (U+FF3A) at character 1"},
-      {"\xEF\xBD\x81", "holds a full-width letter a (U+FF41) at character 1"},
-      {"\xEF\xBD\x9A", "holds a full-width letter z (U+FF5A) at character 1"},
-      {"\xEF\xBC\x9A", "holds a full-width character (U+FF1A) at character 1"},
-      {"\xEF\xBD\x9B", "holds a character that is not ASCII (U+FF5B) at character 1"},
-      {"R\xC3\xA9", "holds a character that is not ASCII (U+00E9) at character 2"},
-      {"R3\xFF", "holds a byte that is no UTF-8 (\\xFF) at character 3"},
+       "holds a minus sign (U+2212) at column 1"},
+      {"\xE3\x80\x80", "holds an ideographic space (U+3000) at column 1"},
+      {"\xEF\xBC\x90", "holds a full-width digit 0 (U+FF10) at column 1"},
+      {"\xEF\xBC\x99", "holds a full-width digit 9 (U+FF19) at column 1"},
+      {"\xEF\xBC\xA1", "holds a full-width letter A (U+FF21) at column 1"},
+      {"\xEF\xBC\xBA", "holds a full-width letter Z (U+FF3A) at column 1"},
+      {"\xEF\xBD\x81", "holds a full-width letter a (U+FF41) at column 1"},
+      {"\xEF\xBD\x9A", "holds a full-width letter z (U+FF5A) at column 1"},
+      {"\xEF\xBC\x9A", "holds a full-width character (U+FF1A) at column 1"},
+      {"\xEF\xBD\x9B", "holds a character that is not ASCII (U+FF5B) at column 1"},
+      {"R\xC3\xA9", "holds a character that is not ASCII (U+00E9) at column 2"},
+      {"R3\xFF",
+       "holds a byte that is no UTF-8 (\\xFF) at column 3; the file may have been saved as ANSI: "
+       "save it as UTF-8"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(nonAsciiFault(row.text), row.fault) << testing::PrintToString(row.text);
+  }
+  // The column of the text's first character counts too.
+  EXPECT_EQ(nonAsciiFault("R3\xC2\xA0", 12), "holds a no-break space (U+00A0) at column 14");
+}
+
+// The edges of UTF-8 and of the characters shown by their bytes: each
+// character is shown as it is (true) or by its bytes, and counts as one
+// character, as does each byte that is no UTF-8.
+TEST(ProblemTest, ReadsUtf8ToItsEdges) {
+  const struct {
+    std::string text;
+    bool shown;
+    std::size_t characters;
+  } rows[] = {
+      {"\xC2\xA9", true, 1},           // U+00A9, the smallest two-byte one shown
+      {"\xC1\xBF", false, 2},          // an overlong U+007F
+      {"\xDF\xBF", true, 1},           // U+07FF
+      {"\xE0\x9F\xBF", false, 3},      // an overlong U+07FF
+      {"\xE0\xA0\x80", true, 1},       // U+0800
+      {"\xED\x9F\xBF", true, 1},       // U+D7FF
+      {"\xED\xA0\x80", false, 3},      // a surrogate
+      {"\xED\xBF\xBF", false, 3},      // the last surrogate
+      {"\xEE\x80\x80", true, 1},       // U+E000
+      {"\xEF\xBF\xBD", true, 1},       // U+FFFD
+      {"\xF0\x8F\xBF\xBF", false, 4},  // an overlong U+FFFF
+      {"\xF0\x90\x80\x80", true, 1},   // U+10000
+      {"\xF4\x8F\xBF\xBF", true, 1},   // U+10FFFF, the last there is
+      {"\xF4\x90\x80\x80", false, 4},  // past it
+      {"\xF5\x80\x80\x80", false, 4},
+      {"\xC2", false, 1},               // cut at the end
+      {"\xE2\x80", false, 2},
+      {"\xC2\x7F", false, 2},           // no continuation byte after the lead
+      {"\xC2\xC0", false, 2},
+      {"\xC2\x9F", false, 1},           // a C1 control
+      {"\xC2\xA0", true, 1},
+      {"\xC2\xAC", true, 1},
+      {"\xC2\xAD", false, 1},           // a soft hyphen
+      {"\xC2\xAE", true, 1},
+      {"\xD8\x9C", false, 1},           // U+061C, the Arabic letter mark
+      {"\xE1\xA0\x8E", false, 1},       // U+180E
+      {"\xE2\x80\x8A", true, 1},       // U+200A
+      {"\xE2\x80\x8B", false, 1},      // U+200B, a zero-width space
+      {"\xE2\x80\x8F", false, 1},      // U+200F
+      {"\xE2\x80\x90", true, 1},       // U+2010
+      {"\xE2\x80\xA7", true, 1},       // U+2027
+      {"\xE2\x80\xA8", false, 1},      // U+2028, a line separator
+      {"\xE2\x80\xAE", false, 1},      // U+202E
+      {"\xE2\x80\xAF", true, 1},       // U+202F
+      {"\xE2\x81\x9F", true, 1},       // U+205F
+      {"\xE2\x81\xA0", false, 1},      // U+2060
+      {"\xE2\x81\xAF", false, 1},      // U+206F
+      {"\xE2\x81\xB0", true, 1},       // U+2070
+      {"\xEF\xBB\xBF", false, 1},      // U+FEFF
+      {"\xEF\xBF\xB8", true, 1},       // U+FFF8
+      {"\xEF\xBF\xB9", false, 1},      // U+FFF9
+      {"\xEF\xBF\xBB", false, 1},      // U+FFFB
+      {"\xEF\xBF\xBC", true, 1},       // U+FFFC
+  };
+  for (const auto& row : rows) {
+    std::string bytes;
+    for (const char c : row.text) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+      bytes += escaped;
+    }
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(quoteForMessage("R" + row.text), "\"R" + (row.shown ? row.text : bytes) + "\"");
+    EXPECT_EQ(characterCount("R" + row.text), 1 + row.characters);
   }
 }
 

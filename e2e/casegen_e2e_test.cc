@@ -251,18 +251,41 @@ TEST(CasegenTest, ClosedStandardStreamsChangeNoCase) {
 TEST(CasegenTest, LinksToTheStandardStreamsReachNoOtherFile) {
   WorkFolder folder({"inputs"});
   folder.write("shell.txt", "the shell's\n");
-  std::filesystem::create_symlink("/dev/stdout", folder.path() / "inputs" / "input02.txt");
+  folder.write("notes.txt", "the author's\n");
+  // Case 1 comes first: the shell's own files must be gone by then.
+  std::filesystem::create_symlink("/dev/stdout", folder.path() / "inputs" / "input01.txt");
+  std::filesystem::create_symlink("/dev/stdin", folder.path() / "inputs" / "input02.txt");
   std::filesystem::create_symlink("/dev/stderr", folder.path() / "inputs" / "input03.txt");
-  const RunResult result = folder.run(CASEGEN_EXE, ">> shell.txt");
+  const RunResult result = folder.run(CASEGEN_EXE, "< notes.txt >> shell.txt");
   EXPECT_EQ(result.exitStatus, 1);
+  const std::string missing = std::string(": cannot open for writing: ") + std::strerror(ENOENT);
   EXPECT_EQ(result.stderrLines(),
             (std::vector<std::string>{
-                "casegen: " + inputFile(2) + ": cannot open for writing: " + std::strerror(ENOENT),
+                "casegen: " + inputFile(1) + missing, "casegen: " + inputFile(2) + missing,
                 "casegen: " + inputFile(3) +
                     ": cannot open for writing: it is the file the reports go to (standard "
                     "error), not a case file"}));
   EXPECT_EQ(folder.read("shell.txt"), "the shell's\n");
-  expectCaseFiles(folder, casesBut({2, 3}));
+  EXPECT_EQ(folder.read("notes.txt"), "the author's\n");
+  expectCaseFiles(folder, casesBut({1, 2, 3}));
+}
+
+// An input file that is another name of one written before in the run (a
+// hard link, a symbolic link) is refused by name, not written twice.
+TEST(CasegenTest, AnInputFileThatIsAnEarlierOneIsRefused) {
+  WorkFolder folder({"inputs"});
+  folder.write(inputFile(1), "old\n");
+  folder.write(inputFile(3), "old\n");
+  const auto inputs = folder.path() / "inputs";
+  std::filesystem::create_hard_link(inputs / "input01.txt", inputs / "input02.txt");
+  std::filesystem::create_symlink("input03.txt", inputs / "input05.txt");
+  const RunResult result = folder.run(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string same = ": cannot open for writing: it is the same file as ";
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{"casegen: " + inputFile(2) + same + inputFile(1),
+                                      "casegen: " + inputFile(5) + same + inputFile(3)}));
+  expectCaseFiles(folder, casesBut({2, 5}));
 }
 
 // A grading sandbox's file-size limit: a write that crosses it fails, and

@@ -256,42 +256,81 @@ INSTANTIATE_TEST_SUITE_P(
         // here shift every pair of the string.
         BadCase{"2\n" + kUtf8Bom + "R0G0B0\nR1\n",
                 ":2: ring string \"\\xEF\\xBB\\xBFR0G0B0\" holds a byte-order mark (U+FEFF) at "
-                "character 1",
+                "column 1",
                 {"0", "0"},
                 "Utf8BomInside"},
         BadCase{utf32("2\r\nR0G0B0\r\nR1\r\n", true), kUtf32Problem, {}, "Utf32LittleEndian"},
         BadCase{utf32("2\r\nR0G0B0\r\nR1\r\n", false), kUtf32Problem, {}, "Utf32BigEndian"}),
     [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
 
-// Text pasted from a web page or a word processor: what looks like a space,
-// a quote or a digit is named, at its place in characters as an editor
-// shows it. The ring strings are still scored.
+// Text pasted from a web page or a word processor, or typed in a file saved
+// as ANSI: what looks like a space, a quote, a digit or a letter is named,
+// at its column in characters as an editor shows it; so is a colour place
+// that holds no letter. The ring strings are still scored, a colour place
+// that is no R or G as blue.
 INSTANTIATE_TEST_SUITE_P(
     Pasted, RingscoreBadCaseTest,
     testing::Values(
         BadCase{"1\nR3G3B3\xC2\xA0"
                 "B3G3R3\n",
                 ":2: ring string \"R3G3B3\xC2\xA0"
-                "B3G3R3\" holds a no-break space (U+00A0) at character 7",
+                "B3G3R3\" holds a no-break space (U+00A0) at column 7",
                 {"1"},
                 "NoBreakSpace"},
         // Invisible, so shown by its bytes.
         BadCase{"1\nR3G3\xE2\x80\x8B"
                 "B3\n",
                 ":2: ring string \"R3G3\\xE2\\x80\\x8BB3\" holds a zero-width space (U+200B) at "
-                "character 5",
+                "column 5",
                 {"0"},
                 "ZeroWidthSpace"},
         BadCase{"\xE2\x80\x9C"
                 "2\xE2\x80\x9D\nR0G0B0\nR1\n",
                 ":1: count \"\xE2\x80\x9C"
-                "2\xE2\x80\x9D\" holds a left double quotation mark (U+201C) at character 1",
+                "2\xE2\x80\x9D\" holds a left double quotation mark (U+201C) at column 1",
                 {},
                 "CurlyQuotes"},
         BadCase{"\xEF\xBC\x92\nR0G0B0\nR1\n",
-                ":1: count \"\xEF\xBC\x92\" holds a full-width digit 2 (U+FF12) at character 1",
+                ":1: count \"\xEF\xBC\x92\" holds a full-width digit 2 (U+FF12) at column 1",
                 {},
-                "FullWidthDigit"}),
+                "FullWidthDigit"},
+        // The column of the line, as Notepad's status bar shows it.
+        BadCase{"2 R0G0B0 R3G3\xC2\xA0"
+                "B3\n",
+                ":1: ring string \"R3G3\xC2\xA0"
+                "B3\" holds a no-break space (U+00A0) at column 14",
+                {"1", "1"},
+                "NoBreakSpaceOnTheCountsLine"},
+        // Notepad's "ANSI": a Cyrillic R (cp1251), a no-break space and an
+        // e with an acute accent (cp1252), each one byte that is no UTF-8.
+        BadCase{"1\n\xD0"
+                "0G0B0\n",
+                ":2: ring string \"\\xD00G0B0\" holds a byte that is no UTF-8 (\\xD0) at column 1; "
+                "the file may have been saved as ANSI: save it as UTF-8",
+                {"0"},
+                "AnsiCyrillicR"},
+        BadCase{"1\nR0G0\xA0"
+                "0\n",
+                ":2: ring string \"R0G0\\xA00\" holds a byte that is no UTF-8 (\\xA0) at column 5; "
+                "the file may have been saved as ANSI: save it as UTF-8",
+                {"1"},
+                "AnsiNoBreakSpace"},
+        BadCase{"1\nR0G0\xE9"
+                "0\n",
+                ":2: ring string \"R0G0\\xE90\" holds a byte that is no UTF-8 (\\xE9) at column 5; "
+                "the file may have been saved as ANSI: save it as UTF-8",
+                {"1"},
+                "AnsiEAcute"},
+        BadCase{"1\nR0G000\n",
+                ":2: ring string \"R0G000\" has a digit \"0\" at column 5, where a colour letter "
+                "belongs",
+                {"1"},
+                "DigitForAColour"},
+        BadCase{"1\nR0G0#0\n",
+                ":2: ring string \"R0G0#0\" has a punctuation mark \"#\" at column 5, where a "
+                "colour letter belongs",
+                {"1"},
+                "PunctuationForAColour"}),
     [](const testing::TestParamInfo<BadCase>& row) { return row.param.name; });
 
 // Files cut short by what they hold: what comes before the cut is scored.
@@ -350,7 +389,7 @@ TEST_F(RingscoreTest, StrayPairsAreReportedAndStillScored) {
   EXPECT_EQ(result.stderrLines(),
             (std::vector<std::string>{
                 where + ":2: ring string \"R1G1B1R\" has an odd length",
-                where + ":3: ring string \"G1B1RxR1\" has a rod at position 6 that is not a "
+                where + ":3: ring string \"G1B1RxR1\" has a rod at column 13 that is not a "
                         "digit 0 to 9"}));
   // One line for each ring string, so the scores stay aligned.
   EXPECT_EQ(scores(2), textLines({"1", "1", "1", "1"}));
@@ -779,40 +818,100 @@ TEST_F(RingscoreTest, AFailedReadIsReported) {
 }
 
 // Case files that are links to the program's own standard streams reach
-// nothing of another case, nor the file the reports go to: /dev/stdin and
-// /dev/stdout find nothing there (what the shell gave was closed at start,
-// and each case's files at its end), /dev/stderr is refused as the reports'
-// file. Every other file stays as it was.
+// nothing of another case, nor the file the reports go to, nor the author's
+// files the shell gave it (`ringscore < notes.txt >> log.txt`): /dev/stdin
+// and /dev/stdout find nothing there in a score file's open (what the shell
+// gave was closed at start, and each case's files at its end); as a
+// ring-case file, /dev/stdout is the case's own score file; /dev/stderr is
+// the reports' file. Every other file stays as it was.
 TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
   const std::string missing = std::strerror(ENOENT);
+  const std::string reports =
+      "it is the file the reports go to (standard error), not a case file";
   const struct {
-    int which;  // 0 for the ring-case file, 1 for the score file
+    bool scoreFile;  // else the ring-case file
     const char* target;
-    std::string report;
+    std::string report;  // after "PATH: "
   } rows[] = {
-      {1, "/dev/stdin", outputFile(2) + ": cannot open for writing: " + missing},
-      {1, "/dev/stdout", outputFile(2) + ": cannot open for writing: " + missing},
-      {1, "/proc/self/fd/0", outputFile(2) + ": cannot open for writing: " + missing},
-      {1, "/dev/stderr",
-       outputFile(2) + ": cannot open for writing: it is the file the reports go to (standard "
-                       "error), not a case file"},
-      {0, "/dev/stdin", inputFile(2) + ": cannot open for reading: " + missing},
-      // Only read: nothing was reported before it, so it holds no count.
-      {0, "/dev/stderr", inputFile(2) + ": the count of ring strings is missing"},
+      {true, "/dev/stdin", "cannot open for writing: " + missing},
+      {true, "/dev/stdout", "cannot open for writing: " + missing},
+      {true, "/proc/self/fd/0", "cannot open for writing: " + missing},
+      {true, "/dev/stderr", "cannot open for writing: " + reports},
+      {false, "/dev/stdin", "cannot open for reading: " + missing},
+      {false, "/dev/stdout", "cannot open for reading: it is the same file as outputs/output0N.txt"},
+      {false, "/proc/self/fd/1",
+       "cannot open for reading: it is the same file as outputs/output0N.txt"},
+      {false, "/dev/stderr", "cannot open for reading: " + reports},
   };
-  for (const auto& row : rows) {
-    const std::string link = row.which == 1 ? outputFile(2) : inputFile(2);
-    SCOPED_TRACE(link + " -> " + row.target);
-    writeCases();
-    for (int i : casesBut({2})) folder_.write(outputFile(i), "old\n");
-    std::filesystem::remove(folder_.path() / link);
-    std::filesystem::create_symlink(row.target, folder_.path() / link);
-    const RunResult result = run("< " + (folder_.path() / inputFile(1)).string());
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + row.report});
-    for (int i : casesBut({2})) EXPECT_EQ(folder_.read(inputFile(i)), kGoodCase) << i;
-    expectGoodScores(casesBut({2}));
-    std::filesystem::remove(folder_.path() / link);
+  for (const int i : {1, 2}) {
+    for (const auto& row : rows) {
+      const std::string link = row.scoreFile ? outputFile(i) : inputFile(i);
+      SCOPED_TRACE(link + " -> " + row.target);
+      writeCases();
+      for (int k : casesBut({i})) folder_.write(outputFile(k), "old\n");
+      folder_.write("notes.txt", kGoodCase);
+      folder_.write("log.txt", "the author's log\n");
+      std::filesystem::remove(folder_.path() / link);
+      std::filesystem::create_symlink(row.target, folder_.path() / link);
+      const RunResult result = run("< notes.txt >> log.txt");
+      std::string report = row.report;
+      if (const auto n = report.find("0N"); n != std::string::npos) {
+        report[n + 1] = static_cast<char>('0' + i);
+      }
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + link + ": " + report});
+      for (int k : casesBut({i})) EXPECT_EQ(folder_.read(inputFile(k)), kGoodCase) << k;
+      EXPECT_EQ(folder_.read("notes.txt"), kGoodCase);
+      EXPECT_EQ(folder_.read("log.txt"), "the author's log\n");
+      expectGoodScores(casesBut({i}));
+      std::filesystem::remove(folder_.path() / link);
+    }
+  }
+}
+
+// A score file that is another name (a hard or a symbolic link) of a
+// ring-case file of the run, or of an earlier case's score file, is
+// refused by name before anything is written: the author's files stay as
+// they were, and every other case is scored.
+TEST_F(RingscoreTest, AScoreFileThatIsAnotherCaseFileIsRefused) {
+  const struct {
+    int scoreCase;
+    std::string target;  // what outputs/output0N.txt leads to
+  } rows[] = {
+      {1, inputFile(1)},   // its own ring-case file
+      {1, inputFile(2)},   // a later case's
+      {3, inputFile(2)},   // an earlier case's
+      {2, outputFile(1)},  // an earlier case's scores
+  };
+  for (const bool hard : {true, false}) {
+    for (const auto& row : rows) {
+      const std::string link = outputFile(row.scoreCase);
+      SCOPED_TRACE(link + (hard ? " = " : " -> ") + row.target);
+      writeCases();
+      for (int k = 1; k <= common::kCaseCount; ++k) folder_.write(outputFile(k), "old\n");
+      std::filesystem::remove(folder_.path() / link);
+      if (hard) {
+        std::filesystem::create_hard_link(folder_.path() / row.target, folder_.path() / link);
+      } else {
+        std::filesystem::create_symlink(std::filesystem::path("..") / row.target,
+                                        folder_.path() / link);
+      }
+      const RunResult result = run();
+      EXPECT_EQ(result.exitStatus, 1);
+      EXPECT_EQ(result.stderrLines(),
+                std::vector<std::string>{"ringscore: " + link +
+                                         ": cannot open for writing: it is the same file as " +
+                                         row.target});
+      const bool scoresLinked = row.target.rfind("outputs", 0) == 0;
+      for (int k = 1; k <= common::kCaseCount; ++k) {
+        EXPECT_EQ(folder_.read(inputFile(k)), kGoodCase) << k;
+      }
+      expectGoodScores(casesBut({row.scoreCase}));
+      if (!scoresLinked) {
+        EXPECT_EQ(folder_.read(link), kGoodCase);
+      }
+      std::filesystem::remove(folder_.path() / link);
+    }
   }
 }
 

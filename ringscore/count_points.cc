@@ -23,6 +23,21 @@ struct ColourTables {
 };
 constexpr ColourTables kColour;
 
+// The bytes that may stand in each place of a pair: an ASCII letter for a
+// colour, a digit for a rod. Non-zero where a byte may not.
+struct PlaceTables {
+  unsigned char notColour[256] = {};
+  unsigned char notRod[256] = {};
+  constexpr PlaceTables() {
+    for (unsigned c = 0; c < 256; ++c) {
+      const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      notColour[c] = letter ? 0 : 1;
+      notRod[c] = c >= '0' && c <= '9' ? 0 : 1;
+    }
+  }
+};
+constexpr PlaceTables kPlaces;
+
 }  // namespace
 
 int countPoints(std::string rings) {
@@ -45,16 +60,27 @@ int countPoints(std::string rings) {
   return count;
 }
 
-std::string ringStringFault(std::string_view rings) {
-  const bool odd = rings.size() % 2 != 0;
-  std::string_view::size_type badRod = 0;
-  for (std::string_view::size_type i = 1; !odd && badRod == 0 && i < rings.size(); i += 2) {
-    if (rodOf(rings[i]) >= kRods) badRod = i + 1;
+std::string ringStringFault(std::string_view rings, std::int64_t column) {
+  // One pass that only gathers: the places are looked for only in a string
+  // already out of format, which is rare.
+  unsigned char bad = rings.size() % 2;
+  const auto* s = reinterpret_cast<const unsigned char*>(rings.data());
+  const std::size_t pairsEnd = rings.size() & ~std::size_t{1};
+  for (std::size_t i = 0; i < pairsEnd; i += 2) {
+    bad |= kPlaces.notColour[s[i]] | kPlaces.notRod[s[i + 1]];
   }
-  if (!odd && badRod == 0) return "";
-  // Pasted text's look-alikes always break the pairs, and the name says
-  // more; a well-formed string is never searched for them.
-  if (std::string named = common::nonAsciiFault(rings); !named.empty()) return named;
-  if (odd) return "has an odd length";
-  return "has a rod at position " + std::to_string(badRod) + " that is not a digit 0 to 9";
+  if (bad == 0) return "";
+  // Pasted text's look-alikes and an ANSI file's letters are named: the
+  // name says more than the place.
+  if (std::string named = common::nonAsciiFault(rings, column); !named.empty()) return named;
+  if (rings.size() % 2 != 0) return "has an odd length";
+  std::size_t i = 0;
+  while (kPlaces.notColour[s[i]] == 0 && kPlaces.notRod[s[i + 1]] == 0) i += 2;
+  if (kPlaces.notRod[s[i + 1]] != 0 && kPlaces.notColour[s[i]] == 0) ++i;
+  const std::string at = " at column " + std::to_string(column + static_cast<std::int64_t>(i));
+  if (i % 2 != 0) return "has a rod" + at + " that is not a digit 0 to 9";
+  const unsigned char c = s[i];
+  const char* what = c >= '0' && c <= '9' ? "a digit" : (c > 0x20 && c < 0x7F) ? "a punctuation mark" : "a control character";
+  return std::string("has ") + what + " " + common::quoteForMessage(rings.substr(i, 1)) + at +
+         ", where a colour letter belongs";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -36,14 +37,45 @@ INSTANTIATE_TEST_SUITE_P(
                     // ':' is one past '9', and no rod of any table.
                     ScoreCase{"R0G0G:", 0}, ScoreCase{std::string("R\0G\xffR1G1B1", 10), 1}));
 
+// The first place out of format, at its column; a string that starts at
+// column 10 puts its first character there.
 TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
-  EXPECT_EQ(ringStringFault(""), "");
-  EXPECT_EQ(ringStringFault("R0G9Y5"), "");
-  EXPECT_EQ(ringStringFault("R3G"), "has an odd length");
-  EXPECT_EQ(ringStringFault("G1B1RxR1"), "has a rod at position 6 that is not a digit 0 to 9");
-  // The bytes just outside '0' to '9'.
-  EXPECT_EQ(ringStringFault("R0G:"), "has a rod at position 4 that is not a digit 0 to 9");
-  EXPECT_EQ(ringStringFault("R/G9"), "has a rod at position 2 that is not a digit 0 to 9");
+  const struct {
+    std::string rings;
+    std::int64_t column;
+    std::string fault;
+  } rows[] = {
+      {"", 1, ""},
+      {"R0G9Y5", 1, ""},
+      {"r0g9Az", 1, "has a rod at column 6 that is not a digit 0 to 9"},
+      {"R3G", 1, "has an odd length"},
+      {"G1B1RxR1", 1, "has a rod at column 6 that is not a digit 0 to 9"},
+      {"G1B1RxR1", 10, "has a rod at column 15 that is not a digit 0 to 9"},
+      // The bytes just outside '0' to '9'.
+      {"R0G:", 1, "has a rod at column 4 that is not a digit 0 to 9"},
+      {"R/G9", 1, "has a rod at column 2 that is not a digit 0 to 9"},
+      // A colour place holds an ASCII letter; the bytes just outside A to Z
+      // and a to z are none.
+      {"R0G000", 1, "has a digit \"0\" at column 5, where a colour letter belongs"},
+      {"R0G0#0", 3, "has a punctuation mark \"#\" at column 7, where a colour letter belongs"},
+      {"@0", 1, "has a punctuation mark \"@\" at column 1, where a colour letter belongs"},
+      {"R0[0", 1, "has a punctuation mark \"[\" at column 3, where a colour letter belongs"},
+      {"R0`0", 1, "has a punctuation mark \"`\" at column 3, where a colour letter belongs"},
+      {"R0{0", 1, "has a punctuation mark \"{\" at column 3, where a colour letter belongs"},
+      {std::string("R0\x01" "0", 4), 1,
+       "has a control character \"\\x01\" at column 3, where a colour letter belongs"},
+      // The first place wins, colour or rod.
+      {"R0#xR0", 1, "has a punctuation mark \"#\" at column 3, where a colour letter belongs"},
+      {"R0Gx#0", 1, "has a rod at column 4 that is not a digit 0 to 9"},
+      // An ANSI file's letters are bytes that are no UTF-8, named first.
+      {"R0G0\xD0" "0", 1,
+       "holds a byte that is no UTF-8 (\\xD0) at column 5; the file may have been saved as ANSI: "
+       "save it as UTF-8"},
+      {"R0G0\xC3\xA9" "0", 1, "holds a character that is not ASCII (U+00E9) at column 5"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ringStringFault(row.rings, row.column), row.fault) << row.rings;
+  }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <new>
 #include <string_view>
 
-#include "common/case_file.h"
 #include "common/case_io.h"
 #include "common/case_path.h"
+#include "common/look_alike.h"
 #include "common/platform.h"
 #include "ringscore/count_points.h"
 
@@ -24,10 +24,6 @@ constexpr std::string_view kUtf32BeBom("\0\0\xFE\xFF", 4);
 
 // How many bad ring strings of one file are told one by one.
 constexpr std::int64_t kMaxRingStringReports = 20;
-
-common::Problem readFailure(const std::string& path, const std::error_code& error) {
-  return {path, 0, common::CaseFileError::of(common::CaseFileError::Step::kRead, error).message()};
-}
 
 // Parses the count token as stream extraction reads a decimal int: an
 // optional sign, then digits. Returns what is wrong with it as a count a
@@ -78,27 +74,27 @@ common::Problem noMemory(const std::string& path, std::int64_t line, const char*
 
 }  // namespace
 
-void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
-                   const std::string& outPath, const common::Report& report) {
+void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& path,
+                   const common::Report& report) {
   if (reader.skipPrefix(kUtf32LeBom) || reader.skipPrefix(kUtf32BeBom)) {
-    report({inPath, 0, "is UTF-32 text; save it as ASCII or UTF-8"});
+    report({path, 0, "is UTF-32 text; save it as ASCII or UTF-8"});
     return;
   }
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
       looksLikeUtf16(reader.head(4))) {
-    report({inPath, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
+    report({path, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
     return;
   }
   // The mark alone spoils no score, but other readers of the file may choke on it.
   if (reader.skipPrefix(kUtf8Bom)) {
-    report({inPath, 1,
+    report({path, 1,
             "starts with a UTF-8 byte-order mark; scored without it, but save the file as "
             "UTF-8 without a byte-order mark"});
   }
   // Told once the reader has stopped, wherever the case ends.
   const auto reportCtrlZ = [&] {
     if (reader.ctrlZLine() != 0) {
-      report({inPath, reader.ctrlZLine(),
+      report({path, reader.ctrlZLine(),
               "a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of the file is not "
               "read"});
     }
@@ -110,95 +106,117 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& in
     case TokenReader::Next::kToken:
       if (const char* fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
-        const std::string pasted = common::nonAsciiFault(a);
-        report({inPath, line,
+        const std::string pasted = common::nonAsciiFault(a, reader.column());
+        report({path, line,
                 "count " + common::quoteForMessage(a) + " " + (pasted.empty() ? fault : pasted)});
         return;
       }
       break;
     case TokenReader::Next::kEnd:
       reportCtrlZ();
-      report({inPath, 0, "the count of ring strings is missing"});
+      report({path, 0, "the count of ring strings is missing"});
       return;
     case TokenReader::Next::kTooLong:
-      report(tooLong(inPath, line, "count", a, reader.maxToken()));
+      report(tooLong(path, line, "count", a, reader.maxToken()));
       return;
     case TokenReader::Next::kNoMemory:
-      report(noMemory(inPath, line, "count", a));
+      report(noMemory(path, line, "count", a));
       return;
     case TokenReader::Next::kReadError:
-      report(readFailure(inPath, reader.readError()));
       return;
   }
 
   int found = 0;
   std::int64_t faults = 0;
+  // The reader counts columns in bytes, an editor in characters: the bytes
+  // more than characters of the strings before on the same line. Only a
+  // string out of format can hold a character that is not ASCII.
+  std::int64_t wideLine = 0;
+  std::int64_t wideBytes = 0;
   TokenReader::Next got = TokenReader::Next::kToken;
   for (; found < t && (got = reader.next(a, line)) == TokenReader::Next::kToken; ++found) {
-    const std::string fault = ringStringFault(a);
-    // A file of bad strings must not push the other cases' reports off
-    // the screen.
-    if (!fault.empty() && ++faults <= kMaxRingStringReports) {
-      report({inPath, line, "ring string " + common::quoteForMessage(a) + " " + fault});
-    }
-    int finres = 0;
+    // countPoints' copy first: a string it cannot hold is told once, as that.
+    std::string copy;
     try {
-      finres = countPoints(std::string(a));
+      copy.assign(a);
     } catch (const std::bad_alloc&) {
-      report(noMemory(inPath, line, "ring string", a));
+      report(noMemory(path, line, "ring string", a));
       return;
     }
-    if (!scores.writeScore(finres)) {
-      report({outPath, 0, scores.error()->message()});
-      return;
+    const std::int64_t column = reader.column() - (line == wideLine ? wideBytes : 0);
+    const std::string fault = ringStringFault(a, column);
+    if (!fault.empty()) {
+      if (line != wideLine) {
+        wideLine = line;
+        wideBytes = 0;
+      }
+      wideBytes += static_cast<std::int64_t>(a.size() - common::characterCount(a));
+      // A file of bad strings must not push the other cases' reports off
+      // the screen.
+      if (++faults <= kMaxRingStringReports) {
+        report({path, line, "ring string " + common::quoteForMessage(a) + " " + fault});
+      }
     }
+    if (!scores.writeScore(countPoints(std::move(copy)))) return;
   }
   if (faults > kMaxRingStringReports) {
     const std::int64_t more = faults - kMaxRingStringReports;
-    report({inPath, 0,
+    report({path, 0,
             std::to_string(more) + " more ring " + (more == 1 ? "string has" : "strings have") +
                 " problems that are not shown; they are scored as the ones above"});
   }
   reportCtrlZ();
   // A read can fail after the last ring string was read whole, in the block
-  // that held it: the file was still not read as it is.
-  if (reader.readError()) {
-    report(readFailure(inPath, reader.readError()));
-  } else if (got == TokenReader::Next::kTooLong) {
-    report(tooLong(inPath, line, "ring string", a, reader.maxToken()));
+  // that held it: the file was still not read as it is, which its source
+  // tells.
+  if (reader.readFailed()) return;
+  if (got == TokenReader::Next::kTooLong) {
+    report(tooLong(path, line, "ring string", a, reader.maxToken()));
   } else if (got == TokenReader::Next::kNoMemory) {
-    report(noMemory(inPath, line, "ring string", a));
+    report(noMemory(path, line, "ring string", a));
   } else if (found < t) {
-    report({inPath, 0,
+    report({path, 0,
             "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
                 ", found " + std::to_string(found)});
   }
 }
 
-void scoreCase(int caseNumber, const common::Report& report) {
+void scoreCase(int caseNumber, std::vector<common::RunFile>& written,
+               const common::Report& report) {
   using Mode = common::CaseFile::Mode;
   const std::string pathone = common::casePath(common::kOutputPrefix, caseNumber);
   const std::string pathon = common::casePath(common::kInputPrefix, caseNumber);
+  // A score file must not be written over any ring-case file of the run,
+  // nor over the scores of an earlier case.
+  std::vector<common::RunFile> notThese = written;
+  for (int k = 1; k <= common::kCaseCount; ++k) {
+    std::string ringCase = common::casePath(common::kInputPrefix, k);
+    if (const auto id = common::fileIdOf(ringCase)) notThese.push_back({*id, std::move(ringCase)});
+  }
   // The score file is opened first, so an old one never outlives its case.
   common::CaseFile out;
-  if (const auto error = out.open(pathone, Mode::kWrite)) {
+  if (const auto error = out.open(pathone, Mode::kWrite, notThese)) {
     report({pathone, 0, error->message()});
     return;
   }
+  std::vector<common::RunFile> scoreFile;
+  if (const auto id = out.id()) {
+    written.push_back({*id, pathone});
+    scoreFile.push_back({*id, pathone});
+  }
   ScoreFile scores(&out);
   common::CaseFile in;
-  if (const auto error = in.open(pathon, Mode::kRead)) {
+  if (const auto error = in.open(pathon, Mode::kRead, scoreFile)) {
     report({pathon, 0, error->message() + common::lookAlikeHint(pathon)});
   } else {
     TokenReader::Options options;
     options.ctrlZEndsInput = common::kCtrlZEndsText;
     TokenReader reader(TokenReader::fileSource(in), options);
-    scoreRingCase(reader, scores, pathon, pathone, report);
-    if (const auto closed = in.close()) report({pathon, 0, closed->message()});
+    scoreRingCase(reader, scores, pathon, report);
+    if (const auto failed = in.close()) report({pathon, 0, failed->message()});
   }
   // Network and FUSE file systems may report a failed write only at the
-  // close, even for a score file left empty. A write that failed was told
-  // already.
+  // close, even for a score file left empty.
   if (const auto error = out.close()) report({pathone, 0, error->message()});
 }
 

@@ -6,7 +6,8 @@
 // is never read. Score file: t lines, each a score from 0 to 10.
 //
 // Out-of-format input is reported, never scored silently: a bad count leaves
-// the score file empty; a ring string with a stray pair is reported and still
+// the score file empty; a ring string out of format (a stray pair, a place
+// that holds no letter where a colour belongs) is reported, once, and still
 // scored, so the score lines stay aligned with the ring strings; a file that
 // ends early, fails to read or holds a ring string too long to hold (or more
 // than the process has memory for) keeps the scores written before. A file
@@ -21,7 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
+#include <vector>
 
 #include "common/case_io.h"
 #include "common/problem.h"
@@ -31,8 +32,8 @@ namespace ringscore {
 
 // The score lines of one case, written to a case file or, for tests and
 // fuzzing, to memory. Each line is handed to the system before the next
-// ring string is scored; a write that fails is kept in the file, so that
-// the case tells it once, writes no more and leaves its close unchecked.
+// ring string is scored; a write that fails is kept in the file, whose
+// close tells it.
 class ScoreFile {
  public:
   // REQUIRES: `file` is open for writing and outlives this object.
@@ -40,8 +41,8 @@ class ScoreFile {
   // REQUIRES: `memory` outlives this object.
   explicit ScoreFile(std::string* memory) : memory_(memory) {}
 
-  // Writes `finres` on a line of its own. Returns false if the write failed;
-  // error() then says why. Inline: it runs once for every ring string.
+  // Writes `finres` on a line of its own. Returns false if the write failed.
+  // Inline: it runs once for every ring string.
   // REQUIRES: no earlier write failed.
   bool writeScore(int finres) {
     char line[4];
@@ -55,29 +56,29 @@ class ScoreFile {
     return file_->write(bytes);
   }
 
-  // The write that failed, if any.
-  std::optional<common::CaseFileError> error() const {
-    return file_ != nullptr ? file_->error() : std::nullopt;
-  }
-
  private:
   common::CaseFile* file_ = nullptr;
   std::string* memory_ = nullptr;
 };
 
 // Scores the ring-case file that `reader` reads onto `scores`, one line per
-// ring string, and passes each problem found to `report`. The paths only
-// name the files in the problems.
+// ring string, and passes each problem found in the file to `report`; `path`
+// names it there. A failed read or write stops the scoring untold: the
+// file's source tells why (a CaseFile's close()).
 // REQUIRES: `reader` is fresh.
-void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& inPath,
-                   const std::string& outPath, const common::Report& report);
+void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& path,
+                   const common::Report& report);
 
 // Points standard output at the case's score file (created or truncated),
-// then standard input at its ring-case file, and scores the case. Both files
-// are closed, and the closes checked, before it returns, so nothing of this
-// case reaches the next.
+// then standard input at its ring-case file, and scores the case. The score
+// file must be none of the run's ring-case files, nor one of `written` (the
+// score files of the cases before), to which it is then added; the
+// ring-case file must not be this case's score file. Both files are closed,
+// and the closes checked, before it returns, so nothing of this case
+// reaches the next.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void scoreCase(int caseNumber, const common::Report& report);
+void scoreCase(int caseNumber, std::vector<common::RunFile>& written,
+               const common::Report& report);
 
 }  // namespace ringscore
 

@@ -34,7 +34,7 @@ struct Scored {
 Scored score(TokenReader& reader) {
   Scored result;
   ScoreFile scores(&result.scores);
-  scoreRingCase(reader, scores, "in", "out", [&result](const common::Problem& problem) {
+  scoreRingCase(reader, scores, "in", [&result](const common::Problem& problem) {
     result.problems.push_back(common::formatProblem("ringscore", problem));
   });
   return result;
@@ -54,7 +54,6 @@ TEST_P(ScoreRingCaseTest, ScoresAndReports) {
   EXPECT_EQ(scored.problems, row.problems);
 }
 
-const std::string kCannotRead = std::string("ringscore: in: cannot read: ") + std::strerror(EIO);
 const std::string kCtrlZ =
     ": a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of the file is not read";
 
@@ -146,14 +145,37 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "0\n",
             {"ringscore: in:2: ring string \"R0G0\\xA0B0\" holds a byte that is no UTF-8 (\\xA0) "
-             "at "
-             "character 5"}},
+             "at column 5; the file may have been saved as ANSI: save it as UTF-8"}},
+        // Columns as an editor counts them: in characters of the line.
+        Row{"NoBreakSpaceOnALineOfSeveral",
+            "2 R0G0B0 R3G3\xC2\xA0"
+            "B3\n",
+            false,
+            "1\n1\n",
+            {"ringscore: in:1: ring string \"R3G3\xC2\xA0"
+             "B3\" holds a no-break space (U+00A0) at column 14"}},
+        Row{"NoBreakSpaceAfterAWideString",
+            "2\r\n R3\xC2\xA0G3 R3G3\xC2\xA0"
+            "B3\n",
+            false,
+            "0\n1\n",
+            {"ringscore: in:2: ring string \"R3\xC2\xA0G3\" holds a no-break space (U+00A0) at column 4",
+             "ringscore: in:2: ring string \"R3G3\xC2\xA0"
+             "B3\" holds a no-break space (U+00A0) at column 12"}},
+        Row{"AfterAByteOrderMark",
+            "\xEF\xBB\xBF"
+            "1 R0G0#0\n",
+            false,
+            "1\n",
+            {"ringscore: in:1: starts with a UTF-8 byte-order mark; scored without it, but save the "
+             "file as UTF-8 without a byte-order mark",
+             "ringscore: in:1: ring string \"R0G0#0\" has a punctuation mark \"#\" at column 7, "
+             "where a colour letter belongs"}},
         Row{"CountWithANoBreakSpace",
             "2\xC2\xA0\nR0G0B0\n",
             false,
             "",
-            {"ringscore: in:1: count \"2\xC2\xA0\" holds a no-break space (U+00A0) at character "
-             "2"}},
+            {"ringscore: in:1: count \"2\xC2\xA0\" holds a no-break space (U+00A0) at column 2"}},
         Row{"Utf32BigEndian",
             std::string("\0\0\xFE\xFF\0\0\0"
                         "2",
@@ -179,14 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "",
             {"ringscore: in: expected 1 ring string, found 0"}},
-        Row{"ReadErrorInTheLastRingString", "2\nR1G1B1\nR2G2", true, "1\n", {kCannotRead}},
+        Row{"ReadErrorInTheLastRingString", "2\nR1G1B1\nR2G2", true, "1\n", {}},
         Row{"ReadErrorAfterTheLastRingString",
             "2\nR1G1B1\nR2G2B2\n",
             true,
             "1\n1\n",
-            {kCannotRead}},
-        Row{"ReadErrorBeforeTheLastRingString", "2\nR1G1B1\n", true, "1\n", {kCannotRead}},
-        Row{"ReadErrorInTheCount", "2", true, "", {kCannotRead}},
+            {}},
+        Row{"ReadErrorBeforeTheLastRingString", "2\nR1G1B1\n", true, "1\n", {}},
+        Row{"ReadErrorInTheCount", "2", true, "", {}},
         Row{"RingStringTooLong",
             "3\nR1G1B1\nR1R1R1R1R1R1R1\nR2G2B2\n",
             false,

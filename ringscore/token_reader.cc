@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/case_io.h"
+#include "common/memory.h"
 
 namespace ringscore {
 
@@ -31,9 +32,9 @@ constexpr char kCtrlZ = '\x1A';
 }  // namespace
 
 TokenReader::Source TokenReader::fileSource(common::CaseFile& in) {
-  return [&in](char* into, std::size_t size, std::error_code& error) {
+  return [&in](char* into, std::size_t size, bool& failed) {
     const std::size_t got = in.read(into, size);
-    if (in.error()) error = in.error()->code;
+    failed = in.failed();
     return got;
   };
 }
@@ -46,12 +47,13 @@ TokenReader::TokenReader(Source source, const Options& options)
 bool TokenReader::refill() {
   if (done_) return false;
   const std::size_t blockSize = block_.size() - 2;
-  std::error_code error;
-  end_ = source_(block_.data(), blockSize, error);
+  bool failed = false;
+  blockStart_ += static_cast<std::int64_t>(end_);
+  end_ = source_(block_.data(), blockSize, failed);
   pos_ = 0;
   if (end_ < blockSize) {
     done_ = true;
-    readError_ = error;
+    readFailed_ = failed;
   }
   if (options_.ctrlZEndsInput) cutAtCtrlZ();
   block_[end_] = ' ';
@@ -70,14 +72,14 @@ void TokenReader::cutAtCtrlZ() {
   bool more = hidesText(block_.data() + at + 1, end_ - at - 1);
   if (!done_) {  // what follows the block may hide more
     char rest[256];
-    std::error_code ignored;
+    bool ignored = false;
     for (std::size_t got; !more && (got = source_(rest, sizeof rest, ignored)) > 0;) {
       more = hidesText(rest, got);
     }
   }
   end_ = at;
   done_ = true;
-  readError_.clear();  // what failed lay behind the Ctrl-Z, which text mode never reads
+  readFailed_ = false;  // what failed lay behind the Ctrl-Z, which text mode never reads
   ctrlZCut_ = more;
 }
 
@@ -92,6 +94,7 @@ bool TokenReader::skipPrefix(std::string_view prefix) {
     return false;
   }
   pos_ += prefix.size();
+  lineStart_ = blockStart_ + static_cast<std::int64_t>(pos_);
   return true;
 }
 
@@ -116,7 +119,7 @@ void TokenReader::carryOn(const char* bytes, std::size_t size) {
   if (needed > carryCapacity_) {
     const std::size_t capacity = std::min(options_.maxToken, std::max(needed, 2 * carryCapacity_));
     void* grown = std::realloc(carry_.get(), capacity);
-    if (grown == nullptr) throw std::bad_alloc();
+    if (grown == nullptr) common::outOfMemory();
     static_cast<void>(carry_.release());  // realloc has freed or kept it
     carry_.reset(static_cast<char*>(grown));
     carryCapacity_ = capacity;
@@ -135,17 +138,21 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
     if (pos_ == end_ && !refill()) {
       line = line_;
       reachedEnd();
-      return readError_ ? Next::kReadError : Next::kEnd;
+      return readFailed_ ? Next::kReadError : Next::kEnd;
     }
     const char c = block_[pos_];
     if (!isSpace(c)) break;
     // LF, CR LF and a CR alone (old Mac editors) each end one line.
-    if (c == '\r' || (c == '\n' && !afterCr_)) ++line_;
+    if (c == '\r' || c == '\n') {
+      if (!afterCr_ || c == '\r') ++line_;
+      lineStart_ = blockStart_ + static_cast<std::int64_t>(pos_) + 1;
+    }
     afterCr_ = c == '\r';
     ++pos_;
   }
   afterCr_ = false;
   line = line_;
+  column_ = blockStart_ + static_cast<std::int64_t>(pos_) - lineStart_ + 1;
   const std::size_t start = pos_;
   pos_ = tokenEnd(pos_);
   if (pos_ - start > options_.maxToken) {
@@ -181,7 +188,7 @@ TokenReader::Next TokenReader::next(std::string_view& token, std::int64_t& line)
   }
   if (pos_ == end_) {
     reachedEnd();
-    if (readError_) return Next::kReadError;  // the token may have gone on
+    if (readFailed_) return Next::kReadError;  // the token may have gone on
   }
   token = carried();
   return Next::kToken;

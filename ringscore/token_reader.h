@@ -20,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "common/case_io.h"
@@ -31,8 +30,9 @@ class TokenReader {
  public:
   // Where the bytes come from. Fills `into` with up to `size` bytes and
   // returns how many it gave; fewer than `size` only at the end of the input
-  // or on a read error, which it tells by setting `error`.
-  using Source = std::function<std::size_t(char* into, std::size_t size, std::error_code& error)>;
+  // or on a read error, which it tells by setting `failed`. (Why it failed
+  // is the source's to tell: a CaseFile's close() does.)
+  using Source = std::function<std::size_t(char* into, std::size_t size, bool& failed)>;
 
   // A source that reads the case file `in`.
   // REQUIRES: `in` is open for reading and outlives the source.
@@ -49,7 +49,7 @@ class TokenReader {
     kEnd,        // the input ended (see ctrlZLine())
     kTooLong,    // the next token is longer than maxToken; `token` views its start
     kNoMemory,   // the next token is more than the process may hold; `token` views its start
-    kReadError,  // a read failed (see readError()); a token it cut short is dropped
+    kReadError,  // a read failed; a token it cut short is dropped
   };
 
   // REQUIRES: options.blockSize > 0 and options.maxToken > 0.
@@ -74,10 +74,14 @@ class TokenReader {
   // more.
   Next next(std::string_view& token, std::int64_t& line);
 
+  // The 1-based column of the line at which the last token given starts,
+  // counted in bytes; the prefixes skipped are no part of the line.
+  std::int64_t column() const { return column_; }
+
   std::size_t maxToken() const { return options_.maxToken; }
 
-  // What went wrong with the read that failed; nothing if none did.
-  const std::error_code& readError() const { return readError_; }
+  // Whether a read failed.
+  bool readFailed() const { return readFailed_; }
 
   // The line of a Ctrl-Z that ended the input while bytes followed it, once
   // the reader has got that far; 0 otherwise. A Ctrl-Z that is the input's
@@ -99,7 +103,7 @@ class TokenReader {
   void giveUp();
   // Adds `size` bytes at `bytes` to the token put together in carry_,
   // growing it by doubling but never past maxToken. Throws std::bad_alloc
-  // where the process may hold no more.
+  // (common::outOfMemory) where the process may hold no more.
   void carryOn(const char* bytes, std::size_t size);
   std::string_view carried() const { return {carry_.get(), carrySize_}; }
 
@@ -114,10 +118,13 @@ class TokenReader {
   std::size_t carryCapacity_ = 0;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::int64_t blockStart_ = 0;  // where in the input the block starts
+  std::int64_t lineStart_ = 0;   // where in the input the line starts
   std::int64_t line_ = 1;
+  std::int64_t column_ = 0;
   bool afterCr_ = false;  // the last byte read was a CR, so an LF now ends no new line
   bool done_ = false;     // the block holds the last of the input
-  std::error_code readError_;
+  bool readFailed_ = false;
   bool ctrlZCut_ = false;       // the input ends at a Ctrl-Z that has bytes after it
   std::int64_t ctrlZLine_ = 0;  // set once the reader gets to that Ctrl-Z
 };

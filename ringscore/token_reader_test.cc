@@ -44,7 +44,7 @@ Tokens readFile(const std::string& text, std::size_t blockSize) {
   Next last;
   const Tokens tokens = readAll(reader, &last);
   EXPECT_EQ(last, Next::kEnd);
-  EXPECT_FALSE(reader.readError());
+  EXPECT_FALSE(reader.readFailed());
   return tokens;
 }
 
@@ -135,7 +135,7 @@ TEST(TokenReaderTest, AReadErrorEndsTheTokensWithIt) {
       Next last;
       EXPECT_EQ(readAll(reader, &last), row.tokens);
       EXPECT_EQ(last, Next::kReadError);
-      EXPECT_EQ(reader.readError(), std::errc::io_error);
+      EXPECT_TRUE(reader.readFailed());
     }
   }
 }
@@ -190,7 +190,7 @@ TEST(TokenReaderTest, ACtrlZEndsTheInputWhereTextModeEndsIt) {
       TokenReader reader(ringscore_testing::memorySource(row.text), blocksOf(blockSize, true));
       EXPECT_EQ(readAll(reader), row.tokens);
       EXPECT_EQ(reader.ctrlZLine(), row.ctrlZLine);
-      EXPECT_FALSE(reader.readError());
+      EXPECT_FALSE(reader.readFailed());
     }
   }
   // Elsewhere it is a byte like any other.

@@ -5,7 +5,6 @@
 #define RINGSCORE_TESTING_MEMORY_SOURCE_H_
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,15 +14,15 @@
 namespace ringscore_testing {
 
 // Gives `bytes`; when they run out, ends the input, or with `failAtEnd`
-// fails the read with EIO instead (the read that returns the last bytes
-// fails too, as fread reports an error after a short read).
+// fails the read instead (the read that returns the last bytes fails too,
+// as a short read does).
 inline ringscore::TokenReader::Source memorySource(std::string bytes, bool failAtEnd = false) {
   auto rest = std::make_shared<std::string>(std::move(bytes));
-  return [rest, failAtEnd](char* into, std::size_t size, std::error_code& error) {
+  return [rest, failAtEnd](char* into, std::size_t size, bool& failed) {
     const std::size_t given = std::min(size, rest->size());
     std::memcpy(into, rest->data(), given);
     rest->erase(0, given);
-    if (given < size && failAtEnd) error = std::make_error_code(std::errc::io_error);
+    if (given < size && failAtEnd) failed = true;
     return given;
   };
 }

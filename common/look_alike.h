@@ -1,7 +1,7 @@
 // What to say when a case file the author meant to give is not where it
 // must be.
-#ifndef COMMON_CASE_FILE_H_
-#define COMMON_CASE_FILE_H_
+#ifndef COMMON_LOOK_ALIKE_H_
+#define COMMON_LOOK_ALIKE_H_
 
 #include <string>
 
@@ -15,4 +15,4 @@ std::string lookAlikeHint(const std::string& path);
 
 }  // namespace common
 
-#endif  // COMMON_CASE_FILE_H_
+#endif  // COMMON_LOOK_ALIKE_H_

@@ -1,4 +1,4 @@
-#include "common/case_file.h"
+#include "common/look_alike.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -42,7 +42,7 @@ std::string lookAlikeHint(const std::string& path) {
     bool present = false;
   };
   std::vector<Candidate> candidates = {
-      {name + ".txt", ", which Explorer shows as " + name + ": rename it " + name + typed},
+      {name + ".txt", ""},  // the advice names the file found, below
       {"", ": rename it " + name + typed},  // a name in another case, found below
       {stem + ".csv", ": rename it " + name + " (in Explorer, show file name extensions first)"},
       {stem, ": rename it " + name},
@@ -75,6 +75,12 @@ std::string lookAlikeHint(const std::string& path) {
   std::sort(cased.begin(), cased.end());
   if (!cased.empty()) candidates[1] = {cased[0], candidates[1].advice, true};
   const std::string folder = pathText(wanted.parent_path());
+  // Explorer shows the name found, less its hidden ".txt".
+  if (candidates[0].present) {
+    const std::string& found = candidates[0].other;
+    candidates[0].advice = ", which Explorer shows as " + found.substr(0, found.size() - 4) +
+                           ": rename it " + name + typed;
+  }
   for (const Candidate& candidate : candidates) {
     if (candidate.present) {
       return "; " + folder + " holds " + quoteForMessage(candidate.other) + candidate.advice;
