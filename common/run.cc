@@ -74,34 +74,43 @@ int runProgram(std::string_view program, std::initializer_list<std::string_view>
                const CaseBody& body) {
   prepareProcess();
   int status = kExitClean;
-  const Report report = [&status, program](const Problem& problem) {
+  // Told with no memory of the heap's: "inputs/input0" and the number,
+  // spelled into the stack.
+  const auto noMemory = [&status, program](int i) {
     status = kExitProblems;
-    try {
-      writeReportLine(formatProblem(program, problem));
-    } catch (const std::bad_alloc&) {
-      writeFixed(program, problem.path, problem.line, problem.message);
-    }
-  };
-  forEachCase(body, report, [&status, program](int i) {
-    status = kExitProblems;
-    // The case path, spelled into the stack: "inputs/input0" and the number.
     char path[64];
     std::size_t used = 0;
     for (const char c : kInputPrefix) {
       if (used + 1 < sizeof path) path[used++] = c == '\\' ? kDirSeparator : c;
     }
-    used += static_cast<std::size_t>(
-        std::snprintf(path + used, sizeof path - used, "%d.txt", i));
+    const int digits = std::snprintf(path + used, sizeof path - used, "%d.txt", i);
+    if (digits > 0) used += static_cast<std::size_t>(digits);
     writeFixed(program, std::string_view(path, used), 0, kRanOut);
-  });
-  // After the per-case lines, which each tell a case's fate. Looking needs
-  // memory, and a run that has none left has told why already.
-  if (keepMemoryAside()) {
-    try {
+  };
+  // Nothing may allocate before memory is set aside: a throw with none left
+  // would end the run with no reason given.
+  if (!keepMemoryAside()) {
+    for (int i = 1; i <= kCaseCount; ++i) noMemory(i);
+    return status;
+  }
+  try {
+    const Report report = [&status, program](const Problem& problem) {
+      status = kExitProblems;
+      try {
+        writeReportLine(formatProblem(program, problem));
+      } catch (const std::bad_alloc&) {
+        writeFixed(program, problem.path, problem.line, problem.message);
+      }
+    };
+    forEachCase(body, report, noMemory);
+    // After the per-case lines, which each tell a case's fate. Looking
+    // needs memory; a run that has none left has told why already.
+    if (keepMemoryAside()) {
       for (const auto& problem : missingFolders(program, needed)) report(problem);
-      keepReportsOnScreen(program, status != kExitClean);
-    } catch (const std::bad_alloc&) {
     }
+    keepReportsOnScreen(program, status != kExitClean);
+  } catch (const std::bad_alloc&) {
+    status = kExitProblems;
   }
   return status;
 }

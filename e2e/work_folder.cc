@@ -201,7 +201,7 @@ RunResult WorkFolder::run(const std::string& program, const std::string& argumen
   return result;
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 WorkFolder::Swapper::Swapper(const fs::path& a, const fs::path& b)
     : thread_([this, a, b] {
         while (!stop_) {
@@ -215,6 +215,28 @@ WorkFolder::Swapper::Swapper(const fs::path& a, const fs::path& b)
 WorkFolder::Swapper::~Swapper() {
   stop_ = true;
   thread_.join();
+}
+
+RunResult WorkFolder::runWithMemoryLimit(const std::string& program, std::size_t bytes) const {
+  return run(program, "", "prlimit --as=" + std::to_string(bytes) + " --");
+}
+
+std::size_t WorkFolder::smallestStart(const std::string& program) const {
+  // Below, the dynamic loader fails (status 127, which the programs never
+  // give), or the system cannot even start it; above, whatever happens is
+  // the program's doing.
+  const auto started = [&](std::size_t bytes) {
+    const RunResult result = runWithMemoryLimit(program, bytes);
+    return result.exitStatus != 127 && result.stderrText.rfind("prlimit: ", 0) != 0;
+  };
+  std::size_t enough = 256 << 20;
+  std::size_t tooLittle = 0;
+  if (!started(enough)) return 0;
+  while (enough - tooLittle > 16 * 1024) {
+    const std::size_t middle = tooLittle + (enough - tooLittle) / 2;
+    (started(middle) ? enough : tooLittle) = middle;
+  }
+  return enough;
 }
 
 RunResult WorkFolder::runWithClosedErrorPipe(const std::string& program) const {

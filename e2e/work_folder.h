@@ -32,7 +32,7 @@ inline std::string copyAdvice(const std::string& program) {
 #endif
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // How the close tests start a program: as it is, and with three open files
 // at most (standard input closed, so that a program linked dynamically can
 // load its libraries). AddressSanitizer's runtime cannot start under that
@@ -100,7 +100,7 @@ class WorkFolder {
   RunResult run(const std::string& program, const std::string& arguments = "",
                 const std::string& launcher = "") const;
 
-#ifndef _WIN32
+#ifdef __linux__
   // Swaps the names `a` and `b` in the folder over and over, each swap at
   // once (renameat2's exchange), until the object dies: as a script does
   // that renames files while a run goes on.
@@ -115,6 +115,13 @@ class WorkFolder {
     std::atomic<bool> stop_{false};
     std::thread thread_;
   };
+
+  // Runs `program` under a limit of `bytes` of address space (ulimit -v).
+  RunResult runWithMemoryLimit(const std::string& program, std::size_t bytes) const;
+
+  // The smallest limit of address space, to 16 KiB, under which `program`
+  // gets as far as its own code: below it the system cannot even load it.
+  std::size_t smallestStart(const std::string& program) const;
 
   // Runs `program` as a shell pipeline does whose reader has gone (`program
   // 2>&1 | head`, head ended): its standard error is a pipe with no reader,

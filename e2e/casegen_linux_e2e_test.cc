@@ -1,0 +1,214 @@
+// casegen on Linux: what only Linux can make happen to a run (named pipes
+// swapped in, limits set with prlimit, a file system of the tests' own on
+// FUSE).
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/case_path.h"
+#include "e2e/casegen_checks.h"
+#include "e2e/flush_failing_fs.h"
+#include "e2e/work_folder.h"
+
+namespace e2e {
+namespace {
+
+// `casegen 2>&1 | head`, head gone: the reports are lost, the cases are not.
+TEST(CasegenTest, AClosedReportPipeLosesOnlyTheReports) {
+  WorkFolder folder({"inputs"});
+  std::filesystem::create_directory(folder.path() / "inputs" / "input01.txt");
+  const RunResult result = folder.runWithClosedErrorPipe(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  expectCaseFiles(folder, casesBut({1}));
+}
+
+// A named pipe would hold the open until some program read from it.
+TEST(CasegenTest, ANamedPipeIsReportedNotWaitedFor) {
+  WorkFolder folder({"inputs"});
+  ASSERT_EQ(::mkfifo((folder.path() / "inputs" / "input03.txt").c_str(), 0644), 0);
+  const RunResult result = folder.run(CASEGEN_EXE, "", "timeout 60");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"casegen: inputs/input03.txt: cannot open for writing: it is "
+                                     "a named pipe (FIFO), not a file"});
+  expectCaseFiles(folder, casesBut({3}));
+}
+
+// A script that swaps a case file for a named pipe while runs go on: no run
+// waits on the pipe. One that was swapped away again before it could be
+// seen is told in the system's words, never called a pipe unseen.
+TEST(CasegenTest, ANamedPipeSwappedInNeverHangsARun) {
+  WorkFolder folder({"inputs"});
+  const auto inputs = folder.path() / "inputs";
+  folder.write(inputFile(2), "old\n");
+  ASSERT_EQ(::mkfifo((inputs / "pipe").c_str(), 0644), 0);
+  const std::string pipe = "casegen: " + inputFile(2) +
+                           ": cannot open for writing: it is a named pipe (FIFO), not a file";
+  const std::string gone =
+      "casegen: " + inputFile(2) + ": cannot open for writing: " + std::strerror(ENXIO);
+  WorkFolder::Swapper swap(inputs / "input02.txt", inputs / "pipe");
+  for (int run = 0; run < 100 && !testing::Test::HasFailure(); ++run) {
+    const RunResult result = folder.run(CASEGEN_EXE, "", "timeout 20");
+    ASSERT_NE(result.exitStatus, 124) << "run " << run << " waited on the pipe";
+    for (const std::string& line : result.stderrLines()) {
+      EXPECT_TRUE(line == pipe || line == gone) << line;
+    }
+  }
+}
+
+// Started by a job runner with standard streams closed: every case lands in
+// its own file, and a report gives the true reason.
+TEST(CasegenTest, ClosedStandardStreamsChangeNoCase) {
+  for (const char* closed : {"<&-", ">&-", "<&- >&-"}) {
+    SCOPED_TRACE(closed);
+    WorkFolder folder({"inputs", "inputs/input01.txt"});
+    const RunResult result = folder.run(CASEGEN_EXE, closed);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.stderrLines(),
+              std::vector<std::string>{"casegen: " + inputFile(1) +
+                                       ": cannot open for writing: it is a folder, not a file"});
+    expectCaseFiles(folder, casesBut({1}));
+  }
+}
+
+// Case files that are links to the program's own standard streams: the
+// shell's standard output and the last case's file are closed before a case
+// opens its own, so /dev/stdout finds nothing there; the file the reports go
+// to is refused, not written over. The shell's file stays as it was.
+TEST(CasegenTest, LinksToTheStandardStreamsReachNoOtherFile) {
+  WorkFolder folder({"inputs"});
+  folder.write("shell.txt", "the shell's\n");
+  folder.write("notes.txt", "the author's\n");
+  // Case 1 comes first: the shell's own files must be gone by then.
+  std::filesystem::create_symlink("/dev/stdout", folder.path() / "inputs" / "input01.txt");
+  std::filesystem::create_symlink("/dev/stdin", folder.path() / "inputs" / "input02.txt");
+  std::filesystem::create_symlink("/dev/stderr", folder.path() / "inputs" / "input03.txt");
+  const RunResult result = folder.run(CASEGEN_EXE, "< notes.txt >> shell.txt");
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string missing = std::string(": cannot open for writing: ") + std::strerror(ENOENT);
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "casegen: " + inputFile(1) + missing, "casegen: " + inputFile(2) + missing,
+                "casegen: " + inputFile(3) +
+                    ": cannot open for writing: it is the file the reports go to (standard "
+                    "error), not a case file"}));
+  EXPECT_EQ(folder.read("shell.txt"), "the shell's\n");
+  EXPECT_EQ(folder.read("notes.txt"), "the author's\n");
+  expectCaseFiles(folder, casesBut({1, 2, 3}));
+}
+
+// An input file that is another name of one written before in the run (a
+// hard link, a symbolic link) is refused by name, not written twice.
+TEST(CasegenTest, AnInputFileThatIsAnEarlierOneIsRefused) {
+  WorkFolder folder({"inputs"});
+  folder.write(inputFile(1), "old\n");
+  folder.write(inputFile(3), "old\n");
+  const auto inputs = folder.path() / "inputs";
+  std::filesystem::create_hard_link(inputs / "input01.txt", inputs / "input02.txt");
+  std::filesystem::create_symlink("input03.txt", inputs / "input05.txt");
+  const RunResult result = folder.run(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string same = ": cannot open for writing: it is the same file as ";
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{"casegen: " + inputFile(2) + same + inputFile(1),
+                                      "casegen: " + inputFile(5) + same + inputFile(3)}));
+  expectCaseFiles(folder, casesBut({2, 5}));
+}
+
+// A grading sandbox's file-size limit: a write that crosses it fails, and
+// every case meets its own fate: complete, or reported.
+TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {
+  WorkFolder folder({"inputs"});
+  // A file of one short record fits; one of two records never does.
+  constexpr std::size_t kLimit = 30;
+  // The limit holds for standard error too, so the reports go through a
+  // pipe to a program outside it.
+  const RunResult result =
+      folder.run(CASEGEN_EXE, "",
+                 "bash -c 'set -o pipefail; prlimit --fsize=" + std::to_string(kLimit) +
+                     " -- \"$0\" 2>&1 | cat >&2'");
+  const std::vector<std::string> lines = result.stderrLines();
+  std::size_t reported = 0;
+  for (int i = 1; i <= common::kCaseCount; ++i) {
+    const std::string report =
+        "casegen: " + inputFile(i) + ": cannot write: " + std::strerror(EFBIG);
+    if (std::find(lines.begin(), lines.end(), report) != lines.end()) {
+      ++reported;
+      EXPECT_EQ(folder.read(inputFile(i)).size(), kLimit) << inputFile(i);
+    } else {
+      EXPECT_EQ(recordFileFault(folder.read(inputFile(i))), "") << inputFile(i);
+    }
+  }
+  EXPECT_EQ(reported, lines.size()) << result.stderrText;
+  // Four files in five hold more than one record, so a run that reports
+  // nothing at all did not meet the limit.
+  EXPECT_GT(reported, 0u);
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
+// A home folder on a network file system with a full quota: the write is
+// taken, and the failure comes at the close, which is checked even where
+// only the flush fails, and under a limit of three open files (standard
+// input closed, so that the program can load its libraries).
+TEST(CasegenTest, AWriteThatFailsAtTheCloseIsReported) {
+  for (const char* launcher : kCloseLaunchers) {
+    SCOPED_TRACE(launcher);
+    WorkFolder folder({"inputs"});
+    FlushFailingFs::Faults faults;
+    faults.close = {"input03.txt"};
+    faults.flushOnly = {"input05.txt"};
+    FlushFailingFs inputs(folder.path() / "inputs", faults);
+    if (!inputs.mounted()) GTEST_SKIP() << inputs.why();
+    const RunResult result = folder.run(CASEGEN_EXE, "<&-", launcher);
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string quota = std::strerror(EDQUOT);
+    EXPECT_EQ(result.stderrLines(),
+              (std::vector<std::string>{"casegen: inputs/input03.txt: cannot write: " + quota,
+                                        "casegen: inputs/input05.txt: cannot write: " + quota}));
+    expectCaseFiles(folder, casesBut({3, 5}));
+  }
+}
+
+TEST(CasegenTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
+  WorkFolder folder({"inputs"});
+  std::filesystem::create_symlink("/dev/full", folder.path() / "inputs" / "input02.txt");
+  const RunResult result = folder.run(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"casegen: " + shownPath(inputFile(2)) +
+                                     ": cannot write: " + std::strerror(ENOSPC)});
+  expectCaseFiles(folder, casesBut({2}));
+}
+// Every limit of address space under which casegen gets as far as its own
+// code: no abort, no words of C++'s; a case out of memory is told in words.
+TEST(CasegenTest, EveryMemoryLimitIsToldInWords) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit";
+#endif
+  WorkFolder folder({"inputs"});
+  const std::size_t start = folder.smallestStart(CASEGEN_EXE);
+  ASSERT_GT(start, 0u);
+  for (std::size_t extra = 0; extra <= 1024 * 1024; extra += 16 * 1024) {
+    SCOPED_TRACE(std::to_string(extra / 1024) + " KiB above the smallest start");
+    const RunResult result = folder.runWithMemoryLimit(CASEGEN_EXE, start + extra);
+    EXPECT_LE(result.exitStatus, 1) << result.stderrText;
+    for (const std::string& line : result.stderrLines()) {
+      EXPECT_EQ(line.find("std::"), std::string::npos) << line;
+      EXPECT_NE(line.find(": the memory this run may use ran out; the case stopped"),
+                std::string::npos)
+          << line;
+    }
+  }
+  const RunResult result = folder.runWithMemoryLimit(CASEGEN_EXE, start + 1024 * 1024);
+  EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  expectCaseFiles(folder, casesBut());
+}
+
+}  // namespace
+}  // namespace e2e
