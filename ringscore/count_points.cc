@@ -1,5 +1,8 @@
 #include "ringscore/count_points.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "common/problem.h"
 
 namespace {
@@ -60,16 +63,51 @@ int countPoints(std::string rings) {
   return count;
 }
 
-std::string ringStringFault(std::string_view rings, std::int64_t column) {
-  // One pass that only gathers: the places are looked for only in a string
-  // already out of format, which is rare.
-  unsigned char bad = rings.size() % 2;
-  const auto* s = reinterpret_cast<const unsigned char*>(rings.data());
-  const std::size_t pairsEnd = rings.size() & ~std::size_t{1};
-  for (std::size_t i = 0; i < pairsEnd; i += 2) {
-    bad |= kPlaces.notColour[s[i]] | kPlaces.notRod[s[i + 1]];
+namespace {
+
+// Whether the `size` bytes at `s`, a whole number of pairs, are each an
+// ASCII letter where a colour belongs and a digit where a rod does. Eight
+// bytes at a time, as one word: each byte is moved by a bound of its place
+// so that its top bit tells which side of the bound it lies (no byte
+// carries into the next, since an ASCII byte plus the largest move stays
+// below 0x100); a byte that is no ASCII has its top bit already.
+bool wellFormedPairs(const unsigned char* s, std::size_t size) {
+  // Per byte, colour then rod: the case bit folded away from letters, the
+  // move that sets the top bit from the first byte of the range on, and the
+  // one that sets it past its last.
+  static constexpr unsigned char kFold[8] = {0x20, 0, 0x20, 0, 0x20, 0, 0x20, 0};
+  static constexpr unsigned char kFrom[8] = {0x80 - 'a', 0x80 - '0', 0x80 - 'a', 0x80 - '0',
+                                             0x80 - 'a', 0x80 - '0', 0x80 - 'a', 0x80 - '0'};
+  static constexpr unsigned char kPast[8] = {0x80 - 'z' - 1, 0x80 - '9' - 1, 0x80 - 'z' - 1,
+                                             0x80 - '9' - 1, 0x80 - 'z' - 1, 0x80 - '9' - 1,
+                                             0x80 - 'z' - 1, 0x80 - '9' - 1};
+  std::uint64_t fold, from, past;
+  std::memcpy(&fold, kFold, 8);  // in the machine's byte order
+  std::memcpy(&from, kFrom, 8);
+  std::memcpy(&past, kPast, 8);
+  constexpr std::uint64_t kTop = 0x8080808080808080u;
+  std::uint64_t bad = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s + i, 8);
+    const std::uint64_t folded = word | fold;
+    bad |= word | ~(folded + from) | (folded + past);
   }
-  if (bad == 0) return "";
+  if ((bad & kTop) != 0) return false;
+  for (; i < size; i += 2) {
+    if ((kPlaces.notColour[s[i]] | kPlaces.notRod[s[i + 1]]) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ringStringFault(std::string_view rings, std::int64_t column) {
+  const auto* s = reinterpret_cast<const unsigned char*>(rings.data());
+  // The places are looked for only in a string already out of format,
+  // which is rare.
+  if (rings.size() % 2 == 0 && wellFormedPairs(s, rings.size())) return "";
   // Pasted text's look-alikes and an ANSI file's letters are named: the
   // name says more than the place.
   if (std::string named = common::nonAsciiFault(rings, column); !named.empty()) return named;

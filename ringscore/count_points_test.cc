@@ -78,4 +78,27 @@ TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
   }
 }
 
+// Every place of a string long enough to be checked a word at a time, and
+// its tail: the first and last letters and digits are in format there; the
+// bytes just outside them, and bytes that are no ASCII, are not.
+TEST(RingStringFaultTest, ChecksEveryPlaceAgainstItsRange) {
+  const std::string good = "R0G0B0R1G1B1R2G2B2";
+  for (std::size_t place = 0; place < good.size(); ++place) {
+    const bool colour = place % 2 == 0;
+    const std::string inRange = colour ? "AZaz" : "09";
+    const std::string outOfRange =
+        colour ? std::string("@[`{0\x80\xFF", 7) : std::string("/:A\x80\x00", 5);
+    for (const char c : inRange) {
+      std::string rings = good;
+      rings[place] = c;
+      EXPECT_EQ(ringStringFault(rings), "") << rings;
+    }
+    for (const char c : outOfRange) {
+      std::string rings = good;
+      rings[place] = c;
+      EXPECT_NE(ringStringFault(rings), "") << place << " " << static_cast<int>(c);
+    }
+  }
+}
+
 }  // namespace

@@ -138,7 +138,7 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
     // countPoints' copy first: a string it cannot hold is told once, as that.
     std::string copy;
     try {
-      copy.assign(a);
+      copy = std::string(a);
     } catch (const std::bad_alloc&) {
       report(noMemory(path, line, "ring string", a));
       return;

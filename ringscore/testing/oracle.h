@@ -14,11 +14,13 @@
 namespace oracle {
 
 inline bool isRod(char c) { return c >= '0' && c <= '9'; }
+inline bool isColourLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Pairs of an ASCII letter and a digit.
 inline bool wellFormedRings(const std::string& rings) {
   if (rings.size() % 2 != 0) return false;
-  for (std::size_t i = 1; i < rings.size(); i += 2) {
-    if (!isRod(rings[i])) return false;
+  for (std::size_t i = 0; i < rings.size(); i += 2) {
+    if (!isColourLetter(rings[i]) || !isRod(rings[i + 1])) return false;
   }
   return true;
 }
