@@ -15,14 +15,15 @@ std::vector<Problem> missingFolders(std::string_view program,
   const std::string name(program);
   std::error_code error;
   const std::string folder = escapeControls(currentFolderText(error));
-  if (error) {
-    // Nearly always a shell left in a folder that another window deleted,
-    // and perhaps made again (unpacked anew).
+  // A shell left in a folder that another window deleted, and perhaps
+  // made again (unpacked anew).
+  if (error == std::errc::no_such_file_or_directory) {
     return {{"", 0,
              "the working folder was deleted (or replaced by a new one of the same name); go "
              "into it again (cd \"$PWD\" in a POSIX shell) and run " +
                  name + " there"}};
   }
+  if (error) return {{"", 0, "cannot tell which folder this is: " + errorText(error)}};
   std::vector<Problem> problems;
   std::vector<std::string_view> missing;
   for (const std::string_view wanted : needed) {

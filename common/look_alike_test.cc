@@ -64,10 +64,13 @@ TEST(LookAlikeHintTest, NamesTheFileMeantAndWhatToType) {
 // sorted order); on Windows, where names match whatever their case, the
 // other look-alikes in another case too, shown as they are found.
 TEST(LookAlikeHintTest, ANameInAnotherCaseIsFoundLetterByLetter) {
-  const std::string typed = " (in Explorer, which hides the .txt, type zap02)";
-  EXPECT_EQ(hintAmong("zap02.txt", {"ZAP02.TXT"}), "\"ZAP02.TXT\": rename it zap02.txt" + typed);
-  EXPECT_EQ(hintAmong("zap02.txt", {"Zap02.txt", "ZAP02.txt", "zAp02.txt"}),
-            "\"ZAP02.txt\": rename it zap02.txt" + typed);
+  // Where names match whatever their case, such a file is no missing one.
+  if (!kNamesIgnoreCase) {
+    const std::string typed = " (in Explorer, which hides the .txt, type zap02)";
+    EXPECT_EQ(hintAmong("zap02.txt", {"ZAP02.TXT"}), "\"ZAP02.TXT\": rename it zap02.txt" + typed);
+    EXPECT_EQ(hintAmong("zap02.txt", {"Zap02.txt", "ZAP02.txt", "zAp02.txt"}),
+              "\"ZAP02.txt\": rename it zap02.txt" + typed);
+  }
   // The bytes either side of A to Z are no letters: '@' is not '`', nor '['
   // '{'.
   EXPECT_EQ(hintAmong("@02.txt", {"`02.txt"}), "");

@@ -65,7 +65,8 @@ for i in $cases; do
 done
 
 # A full disk (a small tmpfs, mounted as root where the test can): every
-# case is reported, in the system's words rather than the C runtime's.
+# case is reported, at the open or at the write, in the system's words
+# rather than the C runtime's.
 full="$work/full"
 mkdir -p "$full"
 # shellcheck disable=SC2317 # called by test_lib.sh at exit
@@ -78,7 +79,7 @@ if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
   env WINEDEBUG=-all "$wine" "$casegen" 2>"$work/stderr" </dev/null || status=$?
   cd /
   [ "$status" = 1 ] || fail "casegen on a full disk exited with $status"
-  [ "$(grep -c '^casegen: inputs.input0[0-9]*.txt: cannot write: ' "$work/stderr")" = "$case_count" ] ||
+  [ "$(grep -Ec '^casegen: inputs.input0[0-9]*.txt: cannot (open for )?writ' "$work/stderr")" = "$case_count" ] ||
     fail "casegen on a full disk reported: $(cat "$work/stderr")"
   ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
     fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"

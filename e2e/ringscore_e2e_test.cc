@@ -523,7 +523,7 @@ TEST_F(RingscoreTest, LookAlikesInAnotherCaseAreMatchedAsTheSystemMatchesNames) 
   const std::string missing = ": cannot open for reading: " + notFoundWords(false);
   std::vector<std::string> expected;
   const std::string hints[] = {
-      " holds \"Input02.txt.txt\", which Explorer shows as input02.txt: rename it input02.txt (in "
+      " holds \"Input02.txt.txt\", which Explorer shows as Input02.txt: rename it input02.txt (in "
       "Explorer, which hides the .txt, type input02)",
       " holds \"Input03.csv\": rename it input03.txt (in Explorer, show file name extensions "
       "first)",

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,61 @@ TEST_F(RingscoreTest, AFileUnderALeaseIsWaitedFor) {
   expectGoodScores(casesBut());
 }
 
+// A holder that gives the lease back when asked and at once takes it again:
+// once the system's lease-break time is up, the file is told as held by
+// another program, and left as it was. The time is made 1 s for this run
+// alone, in a mount namespace of its own.
+TEST_F(RingscoreTest, AFileHeldPastTheLeaseBreakTimeIsSaidToBeHeld) {
+  writeCases();
+  folder_.write(outputFile(2), "old\n");
+  const std::filesystem::path breakTime = folder_.path().parent_path() / "lease-break-time";
+  { std::ofstream(breakTime) << "1\n"; }
+  const std::string launcher = "unshare -m sh -c 'mount --bind \"" + breakTime.string() +
+                               "\" /proc/sys/fs/lease-break-time && exec \"$@\"' sh";
+  if (std::system((launcher + " grep -qx 1 /proc/sys/fs/lease-break-time 2>/dev/null").c_str()) !=
+      0) {
+    GTEST_SKIP() << "no mount namespace of the test's own here";
+  }
+  const std::string file = (folder_.path() / "outputs" / "output02.txt").string();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    sigset_t io;
+    sigemptyset(&io);
+    sigaddset(&io, SIGIO);
+    sigprocmask(SIG_BLOCK, &io, nullptr);
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 1 : 0;
+    (void)!::write(ready[1], &leased, 1);
+    const struct timespec patience = {30, 0};
+    while (leased == 1 && sigtimedwait(&io, nullptr, &patience) == SIGIO) {
+      ::fcntl(fd, F_SETLEASE, F_UNLCK);
+      ::fcntl(fd, F_SETLEASE, F_RDLCK);
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char leased = 0;
+  (void)!::read(ready[0], &leased, 1);
+  ::close(ready[0]);
+  if (leased != 1) {
+    ::waitpid(holder, nullptr, 0);
+    GTEST_SKIP() << "this file system gives no lease";
+  }
+  const RunResult result = folder_.run(RINGSCORE_EXE, "", launcher);
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: " + outputFile(2) +
+                                     ": cannot open for writing: the file is open in another "
+                                     "program; close it there and run again"});
+  EXPECT_EQ(folder_.read(outputFile(2)), "old\n");
+  expectGoodScores(casesBut({2}));
+}
+
 // A sandbox that refuses fcntl (a seccomp filter): nothing the programs do
 // needs it, and no case says otherwise.
 TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
@@ -486,6 +542,25 @@ TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
   const RunResult result =
       folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=fcntl:error=EPERM --");
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
+  expectGoodScores(casesBut());
+}
+
+// Only a working folder that is gone (ENOENT) is said to be deleted; any
+// other reason the system cannot tell it is given in its own words.
+TEST_F(RingscoreTest, AWorkingFolderTheSystemCannotTellIsSaidToBe) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "LeakSanitizer cannot run under strace";
+#endif
+  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  writeCases();
+  const RunResult result =
+      folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=getcwd:error=EACCES --");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.stderrLines(), std::vector<std::string>{
+                                      "ringscore: cannot tell which folder this is: " +
+                                      std::string(std::strerror(EACCES))});
   expectGoodScores(casesBut());
 }
 

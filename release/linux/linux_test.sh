@@ -135,6 +135,28 @@ mkdir "$work/few-fds-records" "$work/few-fds-records/inputs"
   runs "the static casegen with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/casegen")
 records "$work/few-fds-records" "the static casegen with three descriptors"
 
+# Under a limit of one descriptor, no case file can be put on its stream:
+# each case is told in the system's words for the descriptor it could not
+# have, and every old file stays as it was.
+too_many=$(perl -e '$! = 24; print "$!"') # EMFILE, in the C library's words
+# one_descriptor PROGRAM FOLDER: runs the static PROGRAM in the current
+# folder, whose FOLDER holds an old file for each case.
+one_descriptor() {
+  local status=0 i
+  for i in $cases; do echo old >"$2/${2%s}0$i.txt"; done
+  prlimit --nofile=1 -- "$work/x86/bin/$1" </dev/null 2>"$work/stderr" || status=$?
+  [ "$status" = 1 ] || fail "the static $1 with one descriptor exited with $status"
+  [ "$(grep -c ": cannot open for writing: $too_many\$" "$work/stderr")" = "$case_count" ] ||
+    fail "the static $1 with one descriptor reported: $(cat "$work/stderr")"
+  for i in $cases; do
+    [ "$(cat "$2/${2%s}0$i.txt")" = old ] || fail "the static $1 with one descriptor emptied a file"
+  done
+}
+ring_folder "$work/one-fd-ring" "$work/x86/share/doc/casekit/examples"
+mkdir -p "$work/one-fd-records/inputs"
+(cd "$work/one-fd-ring" && one_descriptor ringscore outputs)
+(cd "$work/one-fd-records" && one_descriptor casegen inputs)
+
 # A case file whose close fails (a full quota on a network or FUSE file
 # system: the flush that each close sends fails, an fsync passes), under
 # three descriptors: told, for that file only, and the run exits 1. On the
