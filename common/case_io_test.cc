@@ -129,7 +129,8 @@ TEST_F(CaseFileTest, AFileOfTheRunIsRefusedAndLeftAsItIs) {
   EXPECT_EQ(fileIdOf(link.string()), id);
   EXPECT_FALSE(fileIdOf(std::filesystem::temp_directory_path().string()));
   CaseFile out;
-  const auto written = out.open(link.string(), CaseFile::Mode::kWrite, {{*id, "inputs/input02.txt"}});
+  const auto written =
+      out.open(link.string(), CaseFile::Mode::kWrite, {{*id, "inputs/input02.txt"}});
   CaseFile in;
   const auto read = in.open(link.string(), CaseFile::Mode::kRead, {{*id, "outputs/output02.txt"}});
   const int savedErr = ::dup(STDERR_FILENO);
@@ -140,10 +141,12 @@ TEST_F(CaseFileTest, AFileOfTheRunIsRefusedAndLeftAsItIs) {
   ::close(savedErr);
   restore();
   ASSERT_TRUE(written);
-  EXPECT_EQ(written->message(), "cannot open for writing: it is the same file as inputs/input02.txt");
+  EXPECT_EQ(written->message(),
+            "cannot open for writing: it is the same file as inputs/input02.txt");
   EXPECT_EQ(written->code, refusedCode());
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->message(), "cannot open for reading: it is the same file as outputs/output02.txt");
+  EXPECT_EQ(read->message(),
+            "cannot open for reading: it is the same file as outputs/output02.txt");
   ASSERT_TRUE(asReports);
   EXPECT_EQ(asReports->words, "it is the file the reports go to (standard error), not a case file");
   EXPECT_EQ(fileBytes(file_), "2\nR0G0B0\nR1\n");

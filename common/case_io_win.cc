@@ -109,9 +109,9 @@ CaseFileError CaseFileError::of(Step step, std::error_code code) {
 }
 
 std::optional<FileId> fileIdOf(const std::string& path) {
-  const HANDLE handle = CreateFileW(toWide(path).c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle =
+      CreateFileW(toWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   const auto id = idOf(handle);
   CloseHandle(handle);
@@ -133,10 +133,9 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   // Shared as the C runtime's fopen shares a file. Not truncated until what
   // was opened has been looked at.
   const std::wstring wide = toWide(path);
-  const HANDLE handle =
-      CreateFileW(wide.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  forWriting ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle = CreateFileW(
+      wide.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+      nullptr, forWriting ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD system = GetLastError();
     return CaseFileError{step, systemCode(system), openFailureWords(wide, system, forWriting)};

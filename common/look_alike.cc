@@ -42,7 +42,7 @@ std::string lookAlikeHint(const std::string& path) {
     bool present = false;
   };
   std::vector<Candidate> candidates = {
-      {name + ".txt", ""},  // the advice names the file found, below
+      {name + ".txt", ""},                  // the advice names the file found, below
       {"", ": rename it " + name + typed},  // a name in another case, found below
       {stem + ".csv", ": rename it " + name + " (in Explorer, show file name extensions first)"},
       {stem, ": rename it " + name},

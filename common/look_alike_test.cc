@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 // `files` (and `folders`), less the "; FOLDER holds " that starts it.
 std::string hintAmong(const std::string& wanted, const std::vector<std::string>& files,
                       const std::vector<std::string>& folders = {}) {
-  const fs::path folder = fs::temp_directory_path() /
-                          ("casekit-look-alike-" +
-                           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const fs::path folder =
+      fs::temp_directory_path() /
+      ("casekit-look-alike-" +
+       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const std::string& file : files) std::ofstream(folder / file) << "1\n";

@@ -105,34 +105,34 @@ TEST(ProblemTest, ReadsUtf8ToItsEdges) {
       {"\xF4\x8F\xBF\xBF", true, 1},   // U+10FFFF, the last there is
       {"\xF4\x90\x80\x80", false, 4},  // past it
       {"\xF5\x80\x80\x80", false, 4},
-      {"\xC2", false, 1},               // cut at the end
+      {"\xC2", false, 1},  // cut at the end
       {"\xE2\x80", false, 2},
-      {"\xC2\x7F", false, 2},           // no continuation byte after the lead
+      {"\xC2\x7F", false, 2},  // no continuation byte after the lead
       {"\xC2\xC0", false, 2},
-      {"\xC2\x9F", false, 1},           // a C1 control
+      {"\xC2\x9F", false, 1},  // a C1 control
       {"\xC2\xA0", true, 1},
       {"\xC2\xAC", true, 1},
-      {"\xC2\xAD", false, 1},           // a soft hyphen
+      {"\xC2\xAD", false, 1},  // a soft hyphen
       {"\xC2\xAE", true, 1},
-      {"\xD8\x9C", false, 1},           // U+061C, the Arabic letter mark
-      {"\xE1\xA0\x8E", false, 1},       // U+180E
-      {"\xE2\x80\x8A", true, 1},       // U+200A
-      {"\xE2\x80\x8B", false, 1},      // U+200B, a zero-width space
-      {"\xE2\x80\x8F", false, 1},      // U+200F
-      {"\xE2\x80\x90", true, 1},       // U+2010
-      {"\xE2\x80\xA7", true, 1},       // U+2027
-      {"\xE2\x80\xA8", false, 1},      // U+2028, a line separator
-      {"\xE2\x80\xAE", false, 1},      // U+202E
-      {"\xE2\x80\xAF", true, 1},       // U+202F
-      {"\xE2\x81\x9F", true, 1},       // U+205F
-      {"\xE2\x81\xA0", false, 1},      // U+2060
-      {"\xE2\x81\xAF", false, 1},      // U+206F
-      {"\xE2\x81\xB0", true, 1},       // U+2070
-      {"\xEF\xBB\xBF", false, 1},      // U+FEFF
-      {"\xEF\xBF\xB8", true, 1},       // U+FFF8
-      {"\xEF\xBF\xB9", false, 1},      // U+FFF9
-      {"\xEF\xBF\xBB", false, 1},      // U+FFFB
-      {"\xEF\xBF\xBC", true, 1},       // U+FFFC
+      {"\xD8\x9C", false, 1},      // U+061C, the Arabic letter mark
+      {"\xE1\xA0\x8E", false, 1},  // U+180E
+      {"\xE2\x80\x8A", true, 1},   // U+200A
+      {"\xE2\x80\x8B", false, 1},  // U+200B, a zero-width space
+      {"\xE2\x80\x8F", false, 1},  // U+200F
+      {"\xE2\x80\x90", true, 1},   // U+2010
+      {"\xE2\x80\xA7", true, 1},   // U+2027
+      {"\xE2\x80\xA8", false, 1},  // U+2028, a line separator
+      {"\xE2\x80\xAE", false, 1},  // U+202E
+      {"\xE2\x80\xAF", true, 1},   // U+202F
+      {"\xE2\x81\x9F", true, 1},   // U+205F
+      {"\xE2\x81\xA0", false, 1},  // U+2060
+      {"\xE2\x81\xAF", false, 1},  // U+206F
+      {"\xE2\x81\xB0", true, 1},   // U+2070
+      {"\xEF\xBB\xBF", false, 1},  // U+FEFF
+      {"\xEF\xBF\xB8", true, 1},   // U+FFF8
+      {"\xEF\xBF\xB9", false, 1},  // U+FFF9
+      {"\xEF\xBF\xBB", false, 1},  // U+FFFB
+      {"\xEF\xBF\xBC", true, 1},   // U+FFFC
   };
   for (const auto& row : rows) {
     std::string bytes;

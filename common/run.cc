@@ -65,7 +65,8 @@ void forEachCase(const CaseBody& body, const Report& report,
         noMemory(i);
       }
     } catch (const std::exception& thrown) {
-      report({casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
+      report(
+          {casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
     }
   }
 }

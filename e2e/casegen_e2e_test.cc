@@ -138,6 +138,5 @@ TEST(CasegenTest, BlockedCaseFileIsReportedAndTheOthersAreWritten) {
 }
 #endif
 
-
 }  // namespace
 }  // namespace e2e

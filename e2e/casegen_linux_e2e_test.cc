@@ -1,9 +1,8 @@
 // casegen on Linux: what only Linux can make happen to a run (named pipes
 // swapped in, limits set with prlimit, a file system of the tests' own on
 // FUSE).
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>

@@ -19,7 +19,6 @@
 #include "e2e/held_file.h"
 #endif
 
-
 namespace e2e {
 namespace {
 

@@ -2,6 +2,7 @@
 // and sockets swapped in, leases, limits set with prlimit, /proc/self,
 // system calls refused with strace, a file system of the tests' own on FUSE).
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -10,8 +11,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
@@ -238,8 +237,7 @@ TEST_F(RingscoreTest, AFailedReadIsReported) {
 // the reports' file. Every other file stays as it was.
 TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
   const std::string missing = std::strerror(ENOENT);
-  const std::string reports =
-      "it is the file the reports go to (standard error), not a case file";
+  const std::string reports = "it is the file the reports go to (standard error), not a case file";
   const struct {
     bool scoreFile;  // else the ring-case file
     const char* target;
@@ -250,7 +248,8 @@ TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
       {true, "/proc/self/fd/0", "cannot open for writing: " + missing},
       {true, "/dev/stderr", "cannot open for writing: " + reports},
       {false, "/dev/stdin", "cannot open for reading: " + missing},
-      {false, "/dev/stdout", "cannot open for reading: it is the same file as outputs/output0N.txt"},
+      {false, "/dev/stdout",
+       "cannot open for reading: it is the same file as outputs/output0N.txt"},
       {false, "/proc/self/fd/1",
        "cannot open for reading: it is the same file as outputs/output0N.txt"},
       {false, "/dev/stderr", "cannot open for reading: " + reports},
@@ -271,7 +270,8 @@ TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
         report[n + 1] = static_cast<char>('0' + i);
       }
       EXPECT_EQ(result.exitStatus, 1);
-      EXPECT_EQ(result.stderrLines(), std::vector<std::string>{"ringscore: " + link + ": " + report});
+      EXPECT_EQ(result.stderrLines(),
+                std::vector<std::string>{"ringscore: " + link + ": " + report});
       for (int k : casesBut({i})) EXPECT_EQ(folder_.read(inputFile(k)), kGoodCase) << k;
       EXPECT_EQ(folder_.read("notes.txt"), kGoodCase);
       EXPECT_EQ(folder_.read("log.txt"), "the author's log\n");
@@ -399,7 +399,8 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
   const std::size_t start = folder_.smallestStart(RINGSCORE_EXE);
   ASSERT_GT(start, 0u);
   std::vector<std::size_t> limits;
-  for (std::size_t extra = 0; extra <= 512 * kKiB; extra += 16 * kKiB) limits.push_back(start + extra);
+  for (std::size_t extra = 0; extra <= 512 * kKiB; extra += 16 * kKiB)
+    limits.push_back(start + extra);
   for (std::size_t extra = kMiB; extra <= 40 * kMiB; extra += kMiB) limits.push_back(start + extra);
   const std::string ranOut =
       "ringscore: " + inputFile(1) + ": the memory this run may use ran out; the case stopped";
@@ -558,9 +559,9 @@ TEST_F(RingscoreTest, AWorkingFolderTheSystemCannotTellIsSaidToBe) {
   const RunResult result =
       folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=getcwd:error=EACCES --");
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(), std::vector<std::string>{
-                                      "ringscore: cannot tell which folder this is: " +
-                                      std::string(std::strerror(EACCES))});
+  EXPECT_EQ(result.stderrLines(),
+            std::vector<std::string>{"ringscore: cannot tell which folder this is: " +
+                                     std::string(std::strerror(EACCES))});
   expectGoodScores(casesBut());
 }
 

@@ -65,20 +65,25 @@ while IFS= read -r message; do
   # Past the program and the path, absolute or relative, with either separator.
   words=$(sed -E 's/^[^ ]+: ((\/|[A-Z]:\\)[^ ]*: |[a-z]+[\/\\][^ :]+(:[0-9]+)?: )?//' <<<"$message")
   words=${words//…/...}
+  # A case path in the words, as Windows spells it.
+  txt_words=${words//\//\\}
   if [ "$platforms" = L ]; then
-    [[ "$txt" != *"$words"* ]] || fail "release/windows/README.txt holds a Linux message: $words"
+    [[ "$txt" != *"$txt_words"* ]] || fail "release/windows/README.txt holds a Linux message: $words"
   else
-    [[ "$txt" == *"$words"* ]] || fail "release/windows/README.txt lacks: $words"
+    [[ "$txt" == *"$txt_words"* ]] || fail "release/windows/README.txt lacks: $txt_words"
   fi
   case $program in
     casegen | ringscore) pages=("$program") ;;
     *) pages=(casegen ringscore) ;;
   esac
+  # roff writes a backslash as \e.
+  man_words=${words//\\/\\e}
   for page in "${pages[@]}"; do
     if [ "$platforms" = W ]; then
-      ! grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 holds a Windows message: $words"
+      ! grep -qF -- "$man_words" "$source/release/man/$page.1" ||
+        fail "$page.1 holds a Windows message: $words"
     else
-      grep -qF -- "$words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
+      grep -qF -- "$man_words" "$source/release/man/$page.1" || fail "$page.1 lacks: $words"
     fi
   done
 done <<<"$messages"

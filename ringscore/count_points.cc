@@ -118,7 +118,9 @@ std::string ringStringFault(std::string_view rings, std::int64_t column) {
   const std::string at = " at column " + std::to_string(column + static_cast<std::int64_t>(i));
   if (i % 2 != 0) return "has a rod" + at + " that is not a digit 0 to 9";
   const unsigned char c = s[i];
-  const char* what = c >= '0' && c <= '9' ? "a digit" : (c > 0x20 && c < 0x7F) ? "a punctuation mark" : "a control character";
+  const char* what = c >= '0' && c <= '9'     ? "a digit"
+                     : (c > 0x20 && c < 0x7F) ? "a punctuation mark"
+                                              : "a control character";
   return std::string("has ") + what + " " + common::quoteForMessage(rings.substr(i, 1)) + at +
          ", where a colour letter belongs";
 }

@@ -62,16 +62,22 @@ TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
       {"R0[0", 1, "has a punctuation mark \"[\" at column 3, where a colour letter belongs"},
       {"R0`0", 1, "has a punctuation mark \"`\" at column 3, where a colour letter belongs"},
       {"R0{0", 1, "has a punctuation mark \"{\" at column 3, where a colour letter belongs"},
-      {std::string("R0\x01" "0", 4), 1,
-       "has a control character \"\\x01\" at column 3, where a colour letter belongs"},
+      {std::string("R0\x01"
+                   "0",
+                   4),
+       1, "has a control character \"\\x01\" at column 3, where a colour letter belongs"},
       // The first place wins, colour or rod.
       {"R0#xR0", 1, "has a punctuation mark \"#\" at column 3, where a colour letter belongs"},
       {"R0Gx#0", 1, "has a rod at column 4 that is not a digit 0 to 9"},
       // An ANSI file's letters are bytes that are no UTF-8, named first.
-      {"R0G0\xD0" "0", 1,
+      {"R0G0\xD0"
+       "0",
+       1,
        "holds a byte that is no UTF-8 (\\xD0) at column 5; the file may have been saved as ANSI: "
        "save it as UTF-8"},
-      {"R0G0\xC3\xA9" "0", 1, "holds a character that is not ASCII (U+00E9) at column 5"},
+      {"R0G0\xC3\xA9"
+       "0",
+       1, "holds a character that is not ASCII (U+00E9) at column 5"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(ringStringFault(row.rings, row.column), row.fault) << row.rings;

@@ -77,8 +77,7 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
 // and the closes checked, before it returns, so nothing of this case
 // reaches the next.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void scoreCase(int caseNumber, std::vector<common::RunFile>& written,
-               const common::Report& report);
+void scoreCase(int caseNumber, std::vector<common::RunFile>& written, const common::Report& report);
 
 }  // namespace ringscore
 

@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
             "B3\n",
             false,
             "0\n1\n",
-            {"ringscore: in:2: ring string \"R3\xC2\xA0G3\" holds a no-break space (U+00A0) at column 4",
+            {"ringscore: in:2: ring string \"R3\xC2\xA0G3\" holds a no-break space (U+00A0) at "
+             "column 4",
              "ringscore: in:2: ring string \"R3G3\xC2\xA0"
              "B3\" holds a no-break space (U+00A0) at column 12"}},
         Row{"AfterAByteOrderMark",
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
             "1 R0G0#0\n",
             false,
             "1\n",
-            {"ringscore: in:1: starts with a UTF-8 byte-order mark; scored without it, but save the "
+            {"ringscore: in:1: starts with a UTF-8 byte-order mark; scored without it, but save "
+             "the "
              "file as UTF-8 without a byte-order mark",
              "ringscore: in:1: ring string \"R0G0#0\" has a punctuation mark \"#\" at column 7, "
              "where a colour letter belongs"}},
@@ -202,11 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             {"ringscore: in: expected 1 ring string, found 0"}},
         Row{"ReadErrorInTheLastRingString", "2\nR1G1B1\nR2G2", true, "1\n", {}},
-        Row{"ReadErrorAfterTheLastRingString",
-            "2\nR1G1B1\nR2G2B2\n",
-            true,
-            "1\n1\n",
-            {}},
+        Row{"ReadErrorAfterTheLastRingString", "2\nR1G1B1\nR2G2B2\n", true, "1\n1\n", {}},
         Row{"ReadErrorBeforeTheLastRingString", "2\nR1G1B1\n", true, "1\n", {}},
         Row{"ReadErrorInTheCount", "2", true, "", {}},
         Row{"RingStringTooLong",
