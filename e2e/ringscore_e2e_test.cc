@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +40,25 @@ TEST_F(RingscoreTest, ScoresACleanSetSilently) {
   EXPECT_EQ(scores(3), textLines({"1", "1", "0", "2"}));
   EXPECT_EQ(scores(4), textLines({"1", "0"}));
   EXPECT_EQ(scores(5), textLines({"10"}));
+}
+
+// The sample exercise that the releases carry scores as its expected
+// scores (e2e/sample-scores, which README.md spells out) say.
+TEST_F(RingscoreTest, ScoresTheSampleAsExpected) {
+  const std::filesystem::path source(KIT_SOURCE_DIR);
+  for (int i = 1; i <= common::kCaseCount; ++i) {
+    std::ifstream in(source / "sample" / "ring" / inputFile(i), std::ios::binary);
+    folder_.write(inputFile(i), std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  const RunResult result = run();
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.stderrText, "");
+  for (int i = 1; i <= common::kCaseCount; ++i) {
+    std::ifstream expected(source / "e2e" / "sample-scores" / outputFile(i).substr(8));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(expected, line);) lines.push_back(line);
+    EXPECT_EQ(scores(i), textLines(lines)) << outputFile(i);
+  }
 }
 
 TEST_F(RingscoreTest, LayoutAndLineEndingsDoNotChangeScores) {

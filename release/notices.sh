@@ -9,6 +9,18 @@ set -euo pipefail
 release=$1
 version=$2
 
+# The programs, as the build lists them, named as a sentence names them:
+# "casegen and ringscore", each with SUFFIX.
+read -r -a programs <<<"${KIT_PROGRAMS:?the programs, as CMake lists them}"
+named() {
+  local last=$((${#programs[@]} - 1)) k text=""
+  for ((k = 0; k <= last; k++)); do
+    if ((k == 0)); then :; elif ((k == last)); then text+=" and "; else text+=", "; fi
+    text+=${programs[k]}$1
+  done
+  echo "$text"
+}
+
 # package PACKAGE: "PACKAGE VERSION (Debian source package SOURCE VERSION)".
 package() {
   dpkg-query -W -f='${Package} ${Version} (Debian source package ${source:Package} ${source:Version})' "$1"
@@ -34,7 +46,7 @@ case $release in
     cat <<NOTICE
 casekit $version for Linux (${release#linux-}): third-party notices
 
-casegen and ringscore, in bin/, are casekit's own code under the MIT licence
+$(named ""), in bin/, are casekit's own code under the MIT licence
 (LICENSE), linked statically with:
 
 1. The GNU C Library (glibc), from $(package "$libc").
@@ -42,9 +54,11 @@ casegen and ringscore, in bin/, are casekit's own code under the MIT licence
    its text, and the library's own copyright file, follow. Its source is
    that Debian source package: \`apt-get source\` with the name and version
    above fetches it, and snapshot.debian.org keeps every version.
-   To relink the programs with a changed C library: casekit's source is
-   public, under the MIT licence; build it as its README says, with
-   -DKIT_STATIC=ON, against your library.
+   To relink the programs with a changed C library: build casekit's source,
+   which is under the MIT licence, with the preset that builds this
+   tarball's programs (cmake --workflow --preset ${release/linux-/linux-static-}),
+   which links them statically (the CMake option KIT_STATIC=ON), against
+   your library; the source's CONTRIBUTING.md says what the build needs.
 
 2. The GNU C++ library (libstdc++) and GCC's runtime library (libgcc), from
    $(package "$gcc").
@@ -62,7 +76,7 @@ NOTICE
     cat <<NOTICE
 casekit $version for Windows x86-64: third-party notices
 
-casegen.exe and ringscore.exe are casekit's own code under the MIT licence
+$(named .exe) are casekit's own code under the MIT licence
 (LICENSE.txt), linked statically with:
 
 1. The mingw-w64 runtime and its POSIX threads library (winpthreads), from

@@ -56,6 +56,55 @@ case_count=$(sed -n 's/^inline constexpr int kCaseCount = \([0-9][0-9]*\);$/\1/p
 # shellcheck disable=SC2034 # for the scripts that source this
 cases=$(seq 1 "$case_count")
 
+# The programs, as the build lists them: CMake gives KIT_PROGRAMS to the
+# release's packers and tests.
+# shellcheck disable=SC2034 # for the scripts that source this
+read -r -a programs <<<"${KIT_PROGRAMS:-}"
+
+# sample_of PROGRAM: the sample exercise folder of PROGRAM, in sample/.
+sample_of() {
+  case $1 in
+    ringscore) echo ring ;;
+    casegen) echo records ;;
+    *) echo "FAIL: no sample for $1" >&2; return 1 ;;
+  esac
+}
+
+# exercise_folder PROGRAM DIR EXAMPLES: a fresh exercise folder DIR for
+# PROGRAM, from the sample folders in EXAMPLES: ringscore's holds the
+# sample's ring-case files and an empty outputs folder, casegen's an empty
+# inputs folder.
+exercise_folder() {
+  case $1 in
+    ringscore) ring_folder "$2" "$3" ;;
+    *) mkdir -p "$2/inputs" ;;
+  esac
+}
+
+# writes_in PROGRAM: the folder of the exercise folder PROGRAM writes its
+# case files in.
+writes_in() {
+  case $1 in
+    ringscore) echo outputs ;;
+    *) echo inputs ;;
+  esac
+}
+
+# ring_folder DIR EXAMPLES: a fresh ring exercise folder with the sample's inputs.
+ring_folder() {
+  mkdir -p "$1/outputs"
+  cp -r "$2/ring/inputs" "$1/inputs"
+}
+
+# did_its_job PROGRAM DIR WHAT: PROGRAM, run in the exercise folder DIR,
+# left there what it must: the sample's scores, or a case set.
+did_its_job() {
+  case $1 in
+    ringscore) scored "$2" "$3" ;;
+    *) records "$2" "$3" ;;
+  esac
+}
+
 # scored DIR WHAT: DIR/outputs holds the score files of the sample
 # (sample/ring), as e2e/sample-scores holds them, with $newline line ends.
 scored() {

@@ -33,10 +33,20 @@ for file in "$deb" "$armdeb"; do
   [ -z "$tags" ] || fail "lintian on $(basename "$file"): $tags"
 done
 
-# ring_folder DIR EXAMPLES: a fresh ring exercise folder with the sample's inputs.
-ring_folder() {
-  mkdir -p "$1/outputs"
-  cp -r "$2/ring/inputs" "$1/inputs"
+[ "${#programs[@]}" -gt 0 ] || { echo "FAIL: no KIT_PROGRAMS: run it with ctest" >&2; exit 1; }
+
+# each_program NAME WHAT BIN EXAMPLES [LAUNCHER...]: each program of the
+# folder BIN, run through LAUNCHER in a fresh exercise folder
+# $work/NAME-PROGRAM made from the sample folders in EXAMPLES, reports
+# nothing and does its job.
+each_program() {
+  local name=$1 what=$2 bin=$3 examples=$4 program
+  shift 4
+  for program in "${programs[@]}"; do
+    exercise_folder "$program" "$work/$name-$program" "$examples"
+    (cd "$work/$name-$program" && runs "$what $program" "$@" "$bin/$program")
+    did_its_job "$program" "$work/$name-$program" "$what $program"
+  done
 }
 
 # The .deb, unpacked.
@@ -58,15 +68,10 @@ readme=$(zcat "$doc/README.md.gz")
 # It ends in a whole sentence, not cut half way.
 whole='[.:)]$'
 [[ "$(tail -n 1 <<<"$readme")" =~ $whole ]] || fail "the .deb's README ends: $(tail -n 1 <<<"$readme")"
-for page in casegen ringscore; do
+for page in "${programs[@]}"; do
   [ -f "$work/deb/usr/share/man/man1/$page.1.gz" ] || fail "the .deb has no $page(1)"
 done
-ring_folder "$work/deb-ring" "$doc/examples"
-(cd "$work/deb-ring" && runs "the .deb's ringscore" "$work/deb/usr/bin/ringscore")
-scored "$work/deb-ring" "the .deb's ringscore"
-mkdir -p "$work/deb-records/inputs"
-(cd "$work/deb-records" && runs "the .deb's casegen" "$work/deb/usr/bin/casegen")
-records "$work/deb-records" "the .deb's casegen"
+each_program deb "the .deb's" "$work/deb/usr/bin" "$doc/examples"
 
 # The arm64 .deb: built for ARM, its Depends computed for arm64 from the
 # libraries its programs use, and its programs score the sample under qemu
@@ -75,22 +80,17 @@ records "$work/deb-records" "the .deb's casegen"
 [[ "$(dpkg-deb -f "$armdeb" Depends)" == *"libc6 (>= "* ]] || fail "the arm64 .deb has no libc6 Depends"
 dpkg-deb -x "$armdeb" "$work/armdeb"
 readelf -h "$work/armdeb/usr/bin/ringscore" | grep -q "Machine: *AArch64" || fail "the arm64 .deb's ringscore is not for ARM"
-ring_folder "$work/armdeb-ring" "$work/armdeb/usr/share/doc/casekit/examples"
-(cd "$work/armdeb-ring" &&
-  runs "the arm64 .deb's ringscore" qemu-aarch64-static "$work/armdeb/usr/bin/ringscore")
-scored "$work/armdeb-ring" "the arm64 .deb's ringscore"
-mkdir -p "$work/armdeb-records/inputs"
-(cd "$work/armdeb-records" &&
-  runs "the arm64 .deb's casegen" qemu-aarch64-static "$work/armdeb/usr/bin/casegen")
-records "$work/armdeb-records" "the arm64 .deb's casegen"
+each_program armdeb "the arm64 .deb's" "$work/armdeb/usr/bin" \
+  "$work/armdeb/usr/share/doc/casekit/examples" qemu-aarch64-static
 
 # unpack TARBALL DIR: unpacks it as an author installs it into ~/.local.
 unpack() {
   mkdir -p "$2"
   tar -xzf "$1" -C "$2" --strip-components=1
   local entry
-  for entry in bin/casegen bin/ringscore share/man/man1/casegen.1 share/man/man1/ringscore.1 \
-    share/doc/casekit/LICENSE share/doc/casekit/README.md share/doc/casekit/THIRD-PARTY-NOTICES; do
+  for entry in "${programs[@]/#/bin/}" "${programs[@]/%/.1}" share/doc/casekit/LICENSE \
+    share/doc/casekit/README.md share/doc/casekit/THIRD-PARTY-NOTICES; do
+    [[ "$entry" != *.1 ]] || entry=share/man/man1/$entry
     [ -f "$2/$entry" ] || fail "$(basename "$1") has no $entry"
   done
   # The notices of what the static programs link in: the C library under
@@ -109,53 +109,44 @@ unpack() {
 chroot=(chroot)
 [ "$(id -u)" = 0 ] || chroot=(unshare --map-root-user chroot)
 unpack "$x86" "$work/x86"
-for program in ringscore casegen; do
+for program in "${programs[@]}"; do
   root="$work/root-$program"
+  exercise_folder "$program" "$root" "$work/x86/share/doc/casekit/examples"
   mkdir -p "$root/bin"
   cp "$work/x86/bin/$program" "$root/bin/"
-  if [ "$program" = ringscore ]; then
-    ring_folder "$root" "$work/x86/share/doc/casekit/examples"
-  else
-    mkdir "$root/inputs"
-  fi
   [ -z "$(find "$root" -name 'libc*' -o -name 'ld-linux*')" ] || fail "the empty root holds a C library"
   runs "the static $program in an empty root" "${chroot[@]}" "$root" "/bin/$program"
+  did_its_job "$program" "$root" "the static $program in an empty root"
 done
-scored "$work/root-ringscore" "the static ringscore in an empty root"
-records "$work/root-casegen" "the static casegen in an empty root"
 
 # Under a limit of three descriptors, which only a static program can start
 # in: every case is done, none reported.
-ring_folder "$work/few-fds" "$work/x86/share/doc/casekit/examples"
-(cd "$work/few-fds" &&
-  runs "the static ringscore with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/ringscore")
-scored "$work/few-fds" "the static ringscore with three descriptors"
-mkdir "$work/few-fds-records" "$work/few-fds-records/inputs"
-(cd "$work/few-fds-records" &&
-  runs "the static casegen with three descriptors" prlimit --nofile=3 -- "$work/x86/bin/casegen")
-records "$work/few-fds-records" "the static casegen with three descriptors"
+each_program few-fds "with three descriptors, the static" "$work/x86/bin" \
+  "$work/x86/share/doc/casekit/examples" prlimit --nofile=3 --
 
 # Under a limit of one descriptor, no case file can be put on its stream:
 # each case is told in the system's words for the descriptor it could not
 # have, and every old file stays as it was.
 too_many=$(perl -e '$! = 24; print "$!"') # EMFILE, in the C library's words
-# one_descriptor PROGRAM FOLDER: runs the static PROGRAM in the current
-# folder, whose FOLDER holds an old file for each case.
+# one_descriptor PROGRAM: runs the static PROGRAM in the current folder, an
+# exercise folder whose folder it writes in holds an old file for each case.
 one_descriptor() {
-  local status=0 i
-  for i in $cases; do echo old >"$2/${2%s}0$i.txt"; done
+  local status=0 i folder
+  folder=$(writes_in "$1")
+  for i in $cases; do echo old >"$folder/${folder%s}0$i.txt"; done
   prlimit --nofile=1 -- "$work/x86/bin/$1" </dev/null 2>"$work/stderr" || status=$?
   [ "$status" = 1 ] || fail "the static $1 with one descriptor exited with $status"
   [ "$(grep -c ": cannot open for writing: $too_many\$" "$work/stderr")" = "$case_count" ] ||
     fail "the static $1 with one descriptor reported: $(cat "$work/stderr")"
   for i in $cases; do
-    [ "$(cat "$2/${2%s}0$i.txt")" = old ] || fail "the static $1 with one descriptor emptied a file"
+    [ "$(cat "$folder/${folder%s}0$i.txt")" = old ] ||
+      fail "the static $1 with one descriptor emptied a file"
   done
 }
-ring_folder "$work/one-fd-ring" "$work/x86/share/doc/casekit/examples"
-mkdir -p "$work/one-fd-records/inputs"
-(cd "$work/one-fd-ring" && one_descriptor ringscore outputs)
-(cd "$work/one-fd-records" && one_descriptor casegen inputs)
+for program in "${programs[@]}"; do
+  exercise_folder "$program" "$work/one-fd-$program" "$work/x86/share/doc/casekit/examples"
+  (cd "$work/one-fd-$program" && one_descriptor "$program")
+done
 
 # A case file whose close fails (a full quota on a network or FUSE file
 # system: the flush that each close sends fails, an fsync passes), under
@@ -177,17 +168,19 @@ closes_checked() {
   [ "$(cat "$work/stderr")" = "$1: $2/$3: cannot write: $quota" ] ||
     fail "the static $1 with a failing close reported: $(cat "$work/stderr")"
 }
-ring_folder "$work/quota-ring" "$work/x86/share/doc/casekit/examples"
-mkdir -p "$work/quota-records/inputs"
-(cd "$work/quota-ring" && closes_checked ringscore outputs output02.txt)
-(cd "$work/quota-records" && closes_checked casegen inputs input03.txt)
+for program in "${programs[@]}"; do
+  exercise_folder "$program" "$work/quota-$program" "$work/x86/share/doc/casekit/examples"
+  folder=$(writes_in "$program")
+  (cd "$work/quota-$program" && closes_checked "$program" "$folder" "${folder%s}02.txt")
+done
 
 # A tree built from another commit is never packed: the packer refuses it,
 # packs nothing, and names the preset that builds it again.
 stale="$work/linux-static-x86_64"
-mkdir -p "$stale/ringscore" "$stale/casegen"
-cp "$work/x86/bin/ringscore" "$stale/ringscore/"
-cp "$work/x86/bin/casegen" "$stale/casegen/"
+for program in "${programs[@]}"; do
+  mkdir -p "$stale/$program"
+  cp "$work/x86/bin/$program" "$stale/$program/"
+done
 echo "0123456789012345678901234567890123456789 $version" >"$stale/release-stamp"
 status=0
 "$source/release/linux/pack-linux.sh" "$build" "$source" "$version" "$stale" "$stale" "$stale" \
@@ -228,11 +221,7 @@ done
 
 # aarch64: under qemu, in fresh exercise folders.
 unpack "$arm" "$work/arm"
-ring_folder "$work/arm-ring" "$work/arm/share/doc/casekit/examples"
-(cd "$work/arm-ring" && runs "the aarch64 ringscore" qemu-aarch64-static "$work/arm/bin/ringscore")
-scored "$work/arm-ring" "the aarch64 ringscore"
-mkdir -p "$work/arm-records/inputs"
-(cd "$work/arm-records" && runs "the aarch64 casegen" qemu-aarch64-static "$work/arm/bin/casegen")
-records "$work/arm-records" "the aarch64 casegen"
+each_program arm "the aarch64" "$work/arm/bin" "$work/arm/share/doc/casekit/examples" \
+  qemu-aarch64-static
 
 finish "both .debs pass lintian, and the programs of both .debs and both tarballs score the sample"

@@ -20,12 +20,16 @@ version=$3
 arm64_tree=$4
 declare -A static_trees=([x86_64]="$5" [aarch64]="$6")
 out=$(realpath "${7:-$1}")
+# The programs, as the build lists them.
+read -r -a programs <<<"${KIT_PROGRAMS:?the programs, as CMake lists them}"
 for tree in "$arm64_tree" "${static_trees[@]}"; do
-  if [ ! -x "$tree/ringscore/ringscore" ] || [ ! -x "$tree/casegen/casegen" ]; then
-    echo "pack-linux: ${tree:-a tree} holds no programs: build it first (cmake --workflow --preset" \
-      "$(basename "${tree:-PRESET}")), as CONTRIBUTING.md says" >&2
-    exit 1
-  fi
+  for program in "${programs[@]}"; do
+    if [ ! -x "$tree/$program/$program" ]; then
+      echo "pack-linux: ${tree:-a tree} holds no programs: build it first (cmake --workflow --preset" \
+        "$(basename "${tree:-PRESET}")), as CONTRIBUTING.md says" >&2
+      exit 1
+    fi
+  done
 done
 umask 022
 
@@ -104,8 +108,8 @@ deb() {
   # a package's folder by the DEBIAN folder in it.
   mkdir "$stage/DEBIAN"
   printf 'Source: casekit\n\nPackage: casekit\nArchitecture: any\n' >"$debsrc/debian/control"
-  depends=$(cd "$debsrc" && DEB_HOST_ARCH=$arch dpkg-shlibdeps -O debian/casekit/usr/bin/casegen \
-    debian/casekit/usr/bin/ringscore | sed -n 's/^shlibs:Depends=//p')
+  depends=$(cd "$debsrc" && DEB_HOST_ARCH=$arch dpkg-shlibdeps -O \
+    "${programs[@]/#/debian/casekit/usr/bin/}" | sed -n 's/^shlibs:Depends=//p')
   fix_tree "$stage"
   size=$(du -s -k --apparent-size --exclude=DEBIAN "$stage" | cut -f1)
   sed -e "s/@VERSION@/$version/" -e "s/@ARCH@/$arch/" -e "s/@INSTALLED_SIZE@/$size/" \

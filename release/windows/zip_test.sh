@@ -16,22 +16,19 @@ name=$3
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$work/$name.zip")
 top="$work/unpacked/$name"
+[ "${#programs[@]}" -gt 0 ] || { echo "FAIL: no KIT_PROGRAMS: run it with ctest" >&2; exit 1; }
 listing=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | sort)
-expected="$name
-$name/LICENSE.txt
-$name/README.txt
-$name/THIRD-PARTY-NOTICES.txt
-$name/casegen.exe
-$name/ringscore.exe
-$name/sample
-$name/sample/records
-$name/sample/records/casegen.exe
-$name/sample/records/inputs
-$name/sample/ring
-$name/sample/ring/inputs
-$(for i in $cases; do echo "$name/sample/ring/inputs/input0$i.txt"; done)
-$name/sample/ring/outputs
-$name/sample/ring/ringscore.exe"
+# Each program at the top and in its sample folder, as made from sample/.
+expected=$(
+  echo "$name"
+  printf '%s\n' "$name/LICENSE.txt" "$name/README.txt" "$name/THIRD-PARTY-NOTICES.txt" "$name/sample"
+  for program in "${programs[@]}"; do
+    echo "$name/$program.exe"
+    echo "$name/sample/$(sample_of "$program")/$program.exe"
+  done
+  (cd "$source/sample" && find . -mindepth 1 ! -name .gitkeep | sed "s|^\./|$name/sample/|")
+)
+expected=$(sort <<<"$expected")
 [ "$listing" = "$expected" ] || fail "the ZIP holds:
 $listing"
 
@@ -53,8 +50,10 @@ done
 
 # The Windows programs end their lines with CR LF.
 newline=$'\r\n'
-(cd "$top/sample/ring" && runs "ringscore.exe in sample\\ring" env WINEDEBUG=-all "$wine" ringscore.exe)
-scored "$top/sample/ring" "ringscore.exe in sample\\ring"
-(cd "$top/sample/records" && runs "casegen.exe in sample\\records" env WINEDEBUG=-all "$wine" casegen.exe)
-records "$top/sample/records" "casegen.exe in sample\\records"
+for program in "${programs[@]}"; do
+  sample=$(sample_of "$program")
+  (cd "$top/sample/$sample" &&
+    runs "$program.exe in sample\\$sample" env WINEDEBUG=-all "$wine" "$program.exe")
+  did_its_job "$program" "$top/sample/$sample" "$program.exe in sample\\$sample"
+done
 finish "$name.zip, unpacked, runs both programs in its sample folders"
