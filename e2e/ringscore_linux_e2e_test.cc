@@ -432,6 +432,54 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
   expectGoodScores(casesBut({1}));
 }
 
+// Another process that holds a read lease on `file` until the test ends it:
+// asked to give it back (SIGIO), it does a moment later, or, with
+// `takeAgain`, at once, and takes it again each time.
+class LeaseHolder {
+ public:
+  LeaseHolder(const std::string& file, bool takeAgain) {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      sigset_t io;
+      sigemptyset(&io);
+      sigaddset(&io, SIGIO);
+      sigprocmask(SIG_BLOCK, &io, nullptr);
+      const int fd = ::open(file.c_str(), O_RDONLY);
+      const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 1 : 0;
+      (void)!::write(ready[1], &leased, 1);
+      const struct timespec patience = {30, 0};
+      const struct timespec moment = {0, 200 * 1000 * 1000};
+      while (leased == 1 && sigtimedwait(&io, nullptr, &patience) == SIGIO) {
+        if (!takeAgain) ::nanosleep(&moment, nullptr);
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        if (!takeAgain) break;
+        ::fcntl(fd, F_SETLEASE, F_RDLCK);
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char leased = 0;
+    if (pid_ > 0) (void)!::read(ready[0], &leased, 1);
+    ::close(ready[0]);
+    leased_ = leased == 1;
+  }
+  ~LeaseHolder() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  LeaseHolder(const LeaseHolder&) = delete;
+  LeaseHolder& operator=(const LeaseHolder&) = delete;
+
+  bool leased() const { return leased_; }
+
+ private:
+  pid_t pid_ = -1;
+  bool leased_ = false;
+};
+
 // A file under a lease (an NFS server's delegation, a Samba oplock, here a
 // read lease another process holds): the open asks the holder to give it
 // back and waits until it does, as an ordinary open would; the case is
@@ -439,38 +487,9 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
 TEST_F(RingscoreTest, AFileUnderALeaseIsWaitedFor) {
   writeCases();
   folder_.write(outputFile(2), "old\n");
-  const std::string file = (folder_.path() / "outputs" / "output02.txt").string();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    // Gives the lease back a moment after the break is asked for (SIGIO).
-    sigset_t io;
-    sigemptyset(&io);
-    sigaddset(&io, SIGIO);
-    sigprocmask(SIG_BLOCK, &io, nullptr);
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 1 : 0;
-    (void)!::write(ready[1], &leased, 1);
-    const struct timespec patience = {30, 0};
-    if (leased == 1 && sigtimedwait(&io, nullptr, &patience) == SIGIO) {
-      const struct timespec moment = {0, 200 * 1000 * 1000};
-      ::nanosleep(&moment, nullptr);
-      ::fcntl(fd, F_SETLEASE, F_UNLCK);
-    }
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char leased = 0;
-  (void)!::read(ready[0], &leased, 1);
-  ::close(ready[0]);
-  if (leased != 1) {
-    ::waitpid(holder, nullptr, 0);
-    GTEST_SKIP() << "this file system gives no lease";
-  }
+  LeaseHolder holder((folder_.path() / "outputs" / "output02.txt").string(), false);
+  if (!holder.leased()) GTEST_SKIP() << "this file system gives no lease";
   const RunResult result = run();
-  ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
   expectGoodScores(casesBut());
 }
@@ -490,37 +509,9 @@ TEST_F(RingscoreTest, AFileHeldPastTheLeaseBreakTimeIsSaidToBeHeld) {
       0) {
     GTEST_SKIP() << "no mount namespace of the test's own here";
   }
-  const std::string file = (folder_.path() / "outputs" / "output02.txt").string();
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    sigset_t io;
-    sigemptyset(&io);
-    sigaddset(&io, SIGIO);
-    sigprocmask(SIG_BLOCK, &io, nullptr);
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    const char leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0 ? 1 : 0;
-    (void)!::write(ready[1], &leased, 1);
-    const struct timespec patience = {30, 0};
-    while (leased == 1 && sigtimedwait(&io, nullptr, &patience) == SIGIO) {
-      ::fcntl(fd, F_SETLEASE, F_UNLCK);
-      ::fcntl(fd, F_SETLEASE, F_RDLCK);
-    }
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char leased = 0;
-  (void)!::read(ready[0], &leased, 1);
-  ::close(ready[0]);
-  if (leased != 1) {
-    ::waitpid(holder, nullptr, 0);
-    GTEST_SKIP() << "this file system gives no lease";
-  }
+  LeaseHolder holder((folder_.path() / "outputs" / "output02.txt").string(), true);
+  if (!holder.leased()) GTEST_SKIP() << "this file system gives no lease";
   const RunResult result = folder_.run(RINGSCORE_EXE, "", launcher);
-  ::kill(holder, SIGKILL);
-  ::waitpid(holder, nullptr, 0);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: " + outputFile(2) +
