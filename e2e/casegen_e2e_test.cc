@@ -49,6 +49,29 @@ TEST(CasegenTest, WritesFiveRecordFilesSilently) {
 #endif
 }
 
+// An input file that is another name of one written before in the run (a
+// hard link, a symbolic link) is refused by name, not written twice.
+TEST(CasegenTest, AnInputFileThatIsAnEarlierOneIsRefused) {
+  WorkFolder folder({"inputs"});
+  folder.write(inputFile(1), "old\n");
+  folder.write(inputFile(3), "old\n");
+  const auto inputs = folder.path() / "inputs";
+  std::filesystem::create_hard_link(inputs / "input01.txt", inputs / "input02.txt");
+  if (kSymbolicLinksHere) {
+    std::filesystem::create_symlink("input03.txt", inputs / "input05.txt");
+  } else {
+    std::filesystem::create_hard_link(inputs / "input03.txt", inputs / "input05.txt");
+  }
+  const RunResult result = folder.run(CASEGEN_EXE);
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string same = ": cannot open for writing: it is the same file as ";
+  EXPECT_EQ(result.stderrLines(),
+            (std::vector<std::string>{
+                "casegen: " + shownPath(inputFile(2)) + same + shownPath(inputFile(1)),
+                "casegen: " + shownPath(inputFile(5)) + same + shownPath(inputFile(3))}));
+  expectCaseFiles(folder, casesBut({2, 5}));
+}
+
 TEST(CasegenTest, EachRunOverwritesWithNewFilesAndLeavesOthersAlone) {
   WorkFolder folder({"inputs"});
   // Longer than any case file, so an append or a partial overwrite shows.

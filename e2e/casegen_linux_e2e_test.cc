@@ -102,24 +102,6 @@ TEST(CasegenTest, LinksToTheStandardStreamsReachNoOtherFile) {
   expectCaseFiles(folder, casesBut({1, 2, 3}));
 }
 
-// An input file that is another name of one written before in the run (a
-// hard link, a symbolic link) is refused by name, not written twice.
-TEST(CasegenTest, AnInputFileThatIsAnEarlierOneIsRefused) {
-  WorkFolder folder({"inputs"});
-  folder.write(inputFile(1), "old\n");
-  folder.write(inputFile(3), "old\n");
-  const auto inputs = folder.path() / "inputs";
-  std::filesystem::create_hard_link(inputs / "input01.txt", inputs / "input02.txt");
-  std::filesystem::create_symlink("input03.txt", inputs / "input05.txt");
-  const RunResult result = folder.run(CASEGEN_EXE);
-  EXPECT_EQ(result.exitStatus, 1);
-  const std::string same = ": cannot open for writing: it is the same file as ";
-  EXPECT_EQ(result.stderrLines(),
-            (std::vector<std::string>{"casegen: " + inputFile(2) + same + inputFile(1),
-                                      "casegen: " + inputFile(5) + same + inputFile(3)}));
-  expectCaseFiles(folder, casesBut({2, 5}));
-}
-
 // A grading sandbox's file-size limit: a write that crosses it fails, and
 // every case meets its own fate: complete, or reported.
 TEST(CasegenTest, AFileSizeLimitFailsOnlyTheCasesThatCrossIt) {

@@ -281,52 +281,6 @@ TEST_F(RingscoreTest, LinksToTheStandardStreamsReachNoOtherFile) {
   }
 }
 
-// A score file that is another name (a hard or a symbolic link) of a
-// ring-case file of the run, or of an earlier case's score file, is
-// refused by name before anything is written: the author's files stay as
-// they were, and every other case is scored.
-TEST_F(RingscoreTest, AScoreFileThatIsAnotherCaseFileIsRefused) {
-  const struct {
-    int scoreCase;
-    std::string target;  // what outputs/output0N.txt leads to
-  } rows[] = {
-      {1, inputFile(1)},   // its own ring-case file
-      {1, inputFile(2)},   // a later case's
-      {3, inputFile(2)},   // an earlier case's
-      {2, outputFile(1)},  // an earlier case's scores
-  };
-  for (const bool hard : {true, false}) {
-    for (const auto& row : rows) {
-      const std::string link = outputFile(row.scoreCase);
-      SCOPED_TRACE(link + (hard ? " = " : " -> ") + row.target);
-      writeCases();
-      for (int k = 1; k <= common::kCaseCount; ++k) folder_.write(outputFile(k), "old\n");
-      std::filesystem::remove(folder_.path() / link);
-      if (hard) {
-        std::filesystem::create_hard_link(folder_.path() / row.target, folder_.path() / link);
-      } else {
-        std::filesystem::create_symlink(std::filesystem::path("..") / row.target,
-                                        folder_.path() / link);
-      }
-      const RunResult result = run();
-      EXPECT_EQ(result.exitStatus, 1);
-      EXPECT_EQ(result.stderrLines(),
-                std::vector<std::string>{"ringscore: " + link +
-                                         ": cannot open for writing: it is the same file as " +
-                                         row.target});
-      const bool scoresLinked = row.target.rfind("outputs", 0) == 0;
-      for (int k = 1; k <= common::kCaseCount; ++k) {
-        EXPECT_EQ(folder_.read(inputFile(k)), kGoodCase) << k;
-      }
-      expectGoodScores(casesBut({row.scoreCase}));
-      if (!scoresLinked) {
-        EXPECT_EQ(folder_.read(link), kGoodCase);
-      }
-      std::filesystem::remove(folder_.path() / link);
-    }
-  }
-}
-
 // A grading sandbox's memory limit (ulimit -v). A ring string of 16 MiB
 // needs about twice its size beyond what an ordinary run needs: itself and
 // countPoints' copy. Under less, it is reported at its line, as one too

@@ -44,6 +44,14 @@ inline constexpr const char* kCloseLaunchers[] = {"", "prlimit --nofile=3 --"};
 #endif
 #endif
 
+// Whether the tests may make symbolic links: Windows makes them only for a
+// developer's account, or an administrator's.
+#ifdef _WIN32
+inline constexpr bool kSymbolicLinksHere = false;
+#else
+inline constexpr bool kSymbolicLinksHere = true;
+#endif
+
 // The lines, each ended as the programs end them on this platform.
 std::string textLines(const std::vector<std::string>& lines);
 
