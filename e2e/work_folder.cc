@@ -184,6 +184,15 @@ std::vector<std::string> WorkFolder::files() const {
   return found;
 }
 
+// Every report a test makes a program print is kept, where the build asks
+// for it (KIT_REPORT_LOG), for the test that checks each is documented:
+// appended in one write, as tests run side by side.
+void logReports(const std::string& text) {
+  const char* log = std::getenv("KIT_REPORT_LOG");
+  if (log == nullptr || *log == '\0' || text.empty()) return;
+  std::ofstream(log, std::ios::binary | std::ios::app) << text;
+}
+
 RunResult WorkFolder::run(const std::string& program, const std::string& arguments,
                           const std::string& launcher) const {
   // Made absolute before leaving the start folder, which also gives it a
@@ -198,6 +207,7 @@ RunResult WorkFolder::run(const std::string& program, const std::string& argumen
     result.exitStatus = exitStatusOf(std::system(command.c_str()));
   }
   result.stderrText = slurp(errFile);
+  logReports(result.stderrText);
   return result;
 }
 

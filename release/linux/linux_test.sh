@@ -65,6 +65,11 @@ readme=$(zcat "$doc/README.md.gz")
 [[ "$readme" == *"## Exit status and messages"* ]] || fail "the .deb's README lacks the messages"
 [[ "$readme" != *"## Building and testing from source"* ]] || fail "the .deb's README holds the developer's part"
 [[ "$readme" != *"<!--"* ]] || fail "the .deb's README holds the marker of its end"
+# Written for Linux, where it is installed: no Windows section, and no
+# repository, which the reader of an installed README has not.
+[[ "$readme" != *"## Using them on Windows"* ]] || fail "the .deb's README holds the Windows section"
+[[ "$readme" != *"repository"* && "$readme" != *"CONTRIBUTING"* ]] ||
+  fail "the .deb's README speaks of the repository"
 # It ends in a whole sentence, not cut half way.
 whole='[.:)]$'
 [[ "$(tail -n 1 <<<"$readme")" =~ $whole ]] || fail "the .deb's README ends: $(tail -n 1 <<<"$readme")"
