@@ -54,11 +54,13 @@ $(named ""), in bin/, are casekit's own code under the MIT licence
    its text, and the library's own copyright file, follow. Its source is
    that Debian source package: \`apt-get source\` with the name and version
    above fetches it, and snapshot.debian.org keeps every version.
-   To relink the programs with a changed C library: build casekit's source,
-   which is under the MIT licence, with the preset that builds this
-   tarball's programs (cmake --workflow --preset ${release/linux-/linux-static-}),
-   which links them statically (the CMake option KIT_STATIC=ON), against
-   your library; the source's CONTRIBUTING.md says what the build needs.
+   To relink the programs with a changed C library: unpack casekit's source,
+   casekit-$version-source.tar.gz, which is published beside this tarball
+   (listed in SHA256SUMS) and is under the MIT licence, and build it with
+   the preset that builds this tarball's programs
+   (cmake --workflow --preset ${release/linux-/linux-static-}), which links
+   them statically (the CMake option KIT_STATIC=ON), against your library;
+   its CONTRIBUTING.md says what the build needs.
 
 2. The GNU C++ library (libstdc++) and GCC's runtime library (libgcc), from
    $(package "$gcc").

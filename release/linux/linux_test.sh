@@ -16,16 +16,26 @@ deb="$build/casekit_${version}_$(dpkg --print-architecture).deb"
 armdeb="$build/casekit_${version}_arm64.deb"
 x86="$build/casekit-$version-linux-x86_64.tar.gz"
 arm="$build/casekit-$version-linux-aarch64.tar.gz"
-for file in "$deb" "$armdeb" "$x86" "$arm"; do
+src="$build/casekit-$version-source.tar.gz"
+for file in "$deb" "$armdeb" "$x86" "$arm" "$src"; do
   [ -f "$file" ] || { echo "FAIL: no $file: run cmake --workflow --preset linux-release" >&2; exit 1; }
   (cd "$build" && sha256sum --quiet -c "$(basename "$file").sha256") ||
     fail "$(basename "$file").sha256 does not match"
 done
 # One SHA256SUMS checks the whole download, and names every release file.
 (cd "$build" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match"
-for file in "$deb" "$armdeb" "$x86" "$arm"; do
+for file in "$deb" "$armdeb" "$x86" "$arm" "$src"; do
   grep -q "  $(basename "$file")\$" "$build/SHA256SUMS" || fail "SHA256SUMS lacks $(basename "$file")"
 done
+
+# The source, as the notices offer it for relinking: what builds the
+# tarballs' programs, under one folder.
+sources=$(tar -tzf "$src")
+for entry in CMakeLists.txt CMakePresets.json CONTRIBUTING.md LICENSE tools/packages.list; do
+  grep -qx "casekit-$version-source/$entry" <<<"$sources" || fail "the source archive lacks $entry"
+done
+! grep -qv "^casekit-$version-source/" <<<"$sources" ||
+  fail "the source archive holds files outside its folder"
 
 # lintian's tags go to standard output; it notes a run as root on standard error.
 for file in "$deb" "$armdeb"; do
@@ -102,7 +112,7 @@ unpack() {
   # the LGPL, with where its source is; GCC's libraries under their exception.
   local notice
   for notice in "GNU C Library (glibc), from libc6-dev" "GNU LESSER GENERAL PUBLIC LICENSE" \
-    "Debian source package" "GCC RUNTIME LIBRARY EXCEPTION"; do
+    "Debian source package" "GCC RUNTIME LIBRARY EXCEPTION" "casekit-$version-source.tar.gz"; do
     grep -q "$notice" "$2/share/doc/casekit/THIRD-PARTY-NOTICES" ||
       fail "$(basename "$1")'s THIRD-PARTY-NOTICES lacks: $notice"
   done

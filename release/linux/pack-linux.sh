@@ -146,7 +146,29 @@ tarball() {
 tarball x86_64
 tarball aarch64
 
+# --- The source -------------------------------------------------------------
+# The source the programs were built from, which the tarballs' notices offer
+# for relinking them with another C library: every file git tracks, as it
+# is in the checkout (every file but the builds', where it is no checkout),
+# with the commit's time and fixed modes.
+source_archive() {
+  local name="casekit-$version-source"
+  echo "pack-linux: the source"
+  (
+    cd "$source"
+    if git rev-parse --git-dir >/dev/null 2>&1; then
+      git ls-files -z
+    else
+      find . -path ./build -prune -o -type f -printf '%P\0'
+    fi | tar --null -T - --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
+      --mode='a+rX,u+w,go-w' --mtime="@$SOURCE_DATE_EPOCH" --transform "s|^|$name/|" -cf -
+  ) | gzip -9n >"$out/$name.tar.gz"
+  checksum pack-linux "$out/$name.tar.gz"
+}
+source_archive
+
 # One list of every Linux release file, so that `sha256sum -c SHA256SUMS`
 # checks a whole download.
-(cd "$out" && sha256sum casekit_"$version"_*.deb casekit-"$version"-linux-*.tar.gz >SHA256SUMS)
+(cd "$out" && sha256sum casekit_"$version"_*.deb casekit-"$version"-linux-*.tar.gz \
+  "casekit-$version-source.tar.gz" >SHA256SUMS)
 echo "pack-linux: $out/SHA256SUMS"
