@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ringscore::ScoreFile out(&written);
   int problems = 0;
   ringscore::TokenReader reader(ringscore_testing::memorySource(text));
-  ringscore::scoreRingCase(reader, out, "in", "out",
-                           [&problems](const common::Problem&) { ++problems; });
+  ringscore::scoreRingCase(reader, out, "in", [&problems](const common::Problem&) { ++problems; });
   const std::vector<std::string> scores = lines(written);
 
   const auto startsWith = [&text](const char* mark) { return text.rfind(mark, 0) == 0; };
