@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -24,12 +25,16 @@ std::error_code refusedCode();
 const std::error_category& refusalCategory();
 
 // What went wrong with a case file, as one value: what was being done, the
-// code (the system's, or refusedCode()), and the words for it.
+// code (the system's, or refusedCode()), and the words for it. There is no
+// error of nothing: each is made with all three.
 struct CaseFileError {
   enum class Step { kOpenForReading, kOpenForWriting, kRead, kWrite };
   Step step;
   std::error_code code;
   std::string words;
+
+  CaseFileError(Step what, std::error_code why, std::string said)
+      : step(what), code(why), words(std::move(said)) {}
 
   // The error of `step` with the system's `code`, in the platform's words.
   static CaseFileError of(Step step, std::error_code code);
