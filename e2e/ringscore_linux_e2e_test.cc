@@ -475,18 +475,29 @@ TEST_F(RingscoreTest, AFileHeldPastTheLeaseBreakTimeIsSaidToBeHeld) {
   expectGoodScores(casesBut({2}));
 }
 
+// Why a system call's failure cannot be injected with strace here, or
+// nullptr where it can.
+const char* whyNoStrace() {
+#ifdef __SANITIZE_ADDRESS__
+  return "LeakSanitizer cannot run under strace";
+#else
+  return std::system("strace -o /dev/null true 2>/dev/null") != 0 ? "strace cannot trace here"
+                                                                  : nullptr;
+#endif
+}
+
+// The launcher that fails every call of `syscall` with `error` (strace's
+// inject=).
+std::string failing(const std::string& syscall, const std::string& error) {
+  return "strace -o /dev/null -e inject=" + syscall + ":error=" + error + " --";
+}
+
 // A sandbox that refuses fcntl (a seccomp filter): nothing the programs do
 // needs it, and no case says otherwise.
 TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "LeakSanitizer cannot run under strace";
-#endif
-  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
-    GTEST_SKIP() << "strace cannot trace here";
-  }
+  if (const char* why = whyNoStrace()) GTEST_SKIP() << why;
   writeCases();
-  const RunResult result =
-      folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=fcntl:error=EPERM --");
+  const RunResult result = folder_.run(RINGSCORE_EXE, "", failing("fcntl", "EPERM"));
   EXPECT_EQ(result.exitStatus, 0) << result.stderrText;
   expectGoodScores(casesBut());
 }
@@ -494,15 +505,9 @@ TEST_F(RingscoreTest, ARefusedFcntlChangesNothing) {
 // Only a working folder that is gone (ENOENT) is said to be deleted; any
 // other reason the system cannot tell it is given in its own words.
 TEST_F(RingscoreTest, AWorkingFolderTheSystemCannotTellIsSaidToBe) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "LeakSanitizer cannot run under strace";
-#endif
-  if (std::system("strace -o /dev/null true 2>/dev/null") != 0) {
-    GTEST_SKIP() << "strace cannot trace here";
-  }
+  if (const char* why = whyNoStrace()) GTEST_SKIP() << why;
   writeCases();
-  const RunResult result =
-      folder_.run(RINGSCORE_EXE, "", "strace -o /dev/null -e inject=getcwd:error=EACCES --");
+  const RunResult result = folder_.run(RINGSCORE_EXE, "", failing("getcwd", "EACCES"));
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
             std::vector<std::string>{"ringscore: cannot tell which folder this is: " +
