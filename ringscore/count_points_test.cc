@@ -66,7 +66,14 @@ TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
                    "0",
                    4),
        1, "has a control character \"\\x01\" at column 3, where a colour letter belongs"},
-      // The first place wins, colour or rod.
+      // The edges of each kind: '9', '!' and DEL.
+      {"R090", 1, "has a digit \"9\" at column 3, where a colour letter belongs"},
+      {"R0!0", 1, "has a punctuation mark \"!\" at column 3, where a colour letter belongs"},
+      {"R0\x7F"
+       "0",
+       1, "has a control character \"\\x7F\" at column 3, where a colour letter belongs"},
+      // The first place wins, colour or rod, whatever follows it.
+      {"Rx0G", 1, "has a rod at column 2 that is not a digit 0 to 9"},
       {"R0#xR0", 1, "has a punctuation mark \"#\" at column 3, where a colour letter belongs"},
       {"R0Gx#0", 1, "has a rod at column 4 that is not a digit 0 to 9"},
       // An ANSI file's letters are bytes that are no UTF-8, named first.
