@@ -100,7 +100,8 @@ class CaseFile {
   // Windows: a file another program holds is told as held; a path too long
   // for Windows says so and what to do.
   // Returns what went wrong, if anything; the file is then not open.
-  // REQUIRES: no other CaseFile holds the same stream.
+  // REQUIRES: this CaseFile was never opened before (one object a file), and
+  // no other CaseFile holds the same stream.
   std::optional<CaseFileError> open(const std::string& path, Mode mode,
                                     const std::vector<RunFile>& others = {});
 

@@ -125,8 +125,6 @@ CaseFile::~CaseFile() {
 std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
                                             const std::vector<RunFile>& others) {
   mode_ = mode;
-  failure_.reset();
-  id_.reset();
   const bool forWriting = mode == Mode::kWrite;
   const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
   const int target = forWriting ? 1 : 0;

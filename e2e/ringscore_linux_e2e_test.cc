@@ -207,6 +207,31 @@ TEST_F(RingscoreTest, AWriteThatFailsAtTheCloseIsReported) {
   }
 }
 
+// A file refused once opened (a folder, another case file of the run) keeps
+// no descriptor: under three open files, the later cases still get theirs.
+TEST_F(RingscoreTest, ARefusedFileKeepsNoDescriptor) {
+  for (const char* launcher : kCloseLaunchers) {
+    SCOPED_TRACE(launcher);
+    writeCases();
+    std::filesystem::remove(folder_.path() / inputFile(1));
+    std::filesystem::create_directory(folder_.path() / inputFile(1));
+    std::filesystem::remove(folder_.path() / outputFile(3));
+    std::filesystem::create_hard_link(folder_.path() / inputFile(4),
+                                      folder_.path() / outputFile(3));
+    const RunResult result = folder_.run(RINGSCORE_EXE, "<&-", launcher);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(
+        result.stderrLines(),
+        (std::vector<std::string>{
+            "ringscore: " + inputFile(1) + ": cannot open for reading: it is a folder, not a file",
+            "ringscore: " + outputFile(3) + ": cannot open for writing: it is the same file as " +
+                inputFile(4)}));
+    expectGoodScores({2, 4, 5});
+    std::filesystem::remove(folder_.path() / inputFile(1));
+    std::filesystem::remove(folder_.path() / outputFile(3));
+  }
+}
+
 // A disk going bad under one ring-case file: the read fails, the case is
 // told so, and the others are scored. The close of a file that was only
 // read is checked too: a network file system may report there what went
