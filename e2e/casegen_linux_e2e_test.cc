@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -179,11 +180,14 @@ TEST(CasegenTest, EveryMemoryLimitIsToldInWords) {
     SCOPED_TRACE(std::to_string(extra / 1024) + " KiB above the smallest start");
     const RunResult result = folder.runWithMemoryLimit(CASEGEN_EXE, start + extra);
     EXPECT_LE(result.exitStatus, 1) << result.stderrText;
+    // Each line a case's, in words.
+    std::vector<std::string> allowed;
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      allowed.push_back("casegen: " + inputFile(i) +
+                        ": the memory this run may use ran out; the case stopped");
+    }
     for (const std::string& line : result.stderrLines()) {
-      EXPECT_EQ(line.find("std::"), std::string::npos) << line;
-      EXPECT_NE(line.find(": the memory this run may use ran out; the case stopped"),
-                std::string::npos)
-          << line;
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), line), allowed.end()) << line;
     }
   }
   const RunResult result = folder.runWithMemoryLimit(CASEGEN_EXE, start + 1024 * 1024);

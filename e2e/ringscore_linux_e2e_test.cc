@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -381,8 +382,6 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
   for (std::size_t extra = 0; extra <= 512 * kKiB; extra += 16 * kKiB)
     limits.push_back(start + extra);
   for (std::size_t extra = kMiB; extra <= 40 * kMiB; extra += kMiB) limits.push_back(start + extra);
-  const std::string ranOut =
-      "ringscore: " + inputFile(1) + ": the memory this run may use ran out; the case stopped";
   const std::string atItsLine = "ringscore: " + inputFile(1) + ":3: ring string \"" +
                                 ring.substr(0, 40) +
                                 "...\" is too long to hold in the memory this run may use; the "
@@ -396,11 +395,16 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
     const RunResult result = folder_.runWithMemoryLimit(RINGSCORE_EXE, limit);
     EXPECT_LE(result.exitStatus, 1) << result.stderrText;
     EXPECT_EQ(result.stderrText.find("std::"), std::string::npos) << result.stderrText;
+    // Each line one of these, and case 1 told once at most.
+    std::vector<std::string> allowed = {atItsLine, stray};
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      allowed.push_back("ringscore: " + inputFile(i) +
+                        ": the memory this run may use ran out; the case stopped");
+    }
     int caseOne = 0;
     for (const std::string& line : result.stderrLines()) {
-      if (line.find(inputFile(1)) == std::string::npos) continue;
-      ++caseOne;
-      EXPECT_TRUE(line == ranOut || line == atItsLine || line == stray) << line;
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), line), allowed.end()) << line;
+      if (line.find(inputFile(1)) != std::string::npos) ++caseOne;
     }
     EXPECT_LE(caseOne, 1) << result.stderrText;
   }
