@@ -178,8 +178,18 @@ TEST(CasegenTest, EveryMemoryLimitIsToldInWords) {
   ASSERT_GT(start, 0u);
   for (std::size_t extra = 0; extra <= 1024 * 1024; extra += 16 * 1024) {
     SCOPED_TRACE(std::to_string(extra / 1024) + " KiB above the smallest start");
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      std::filesystem::remove(folder.path() / inputFile(i));
+    }
     const RunResult result = folder.runWithMemoryLimit(CASEGEN_EXE, start + extra);
     EXPECT_LE(result.exitStatus, 1) << result.stderrText;
+    // Every case done, or told.
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      const bool told = result.stderrText.find(inputFile(i) + ":") != std::string::npos;
+      const bool done =
+          folder.exists(inputFile(i)) && recordFileFault(folder.read(inputFile(i))).empty();
+      EXPECT_TRUE(told || done) << "case " << i << ": " << result.stderrText;
+    }
     // Each line a case's, in words.
     std::vector<std::string> allowed;
     for (int i = 1; i <= common::kCaseCount; ++i) {

@@ -392,8 +392,19 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
   for (const std::size_t limit : limits) {
     SCOPED_TRACE(std::to_string(limit / kKiB) + " KiB, " + std::to_string((limit - start) / kKiB) +
                  " KiB above the smallest start");
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      std::filesystem::remove(folder_.path() / outputFile(i));
+    }
     const RunResult result = folder_.runWithMemoryLimit(RINGSCORE_EXE, limit);
     EXPECT_LE(result.exitStatus, 1) << result.stderrText;
+    // Every case done, or told.
+    for (int i = 1; i <= common::kCaseCount; ++i) {
+      const bool told = result.stderrText.find(inputFile(i) + ":") != std::string::npos;
+      const bool done =
+          folder_.exists(outputFile(i)) &&
+          scores(i) == textLines(i == 1 ? std::vector<std::string>{"1", "1"} : kGoodScores);
+      EXPECT_TRUE(told || done) << "case " << i << ": " << result.stderrText;
+    }
     EXPECT_EQ(result.stderrText.find("std::"), std::string::npos) << result.stderrText;
     // Each line one of these, and case 1 told once at most.
     std::vector<std::string> allowed = {atItsLine, stray};
