@@ -100,6 +100,7 @@ TEST_F(CaseFileTest, ReadsTheWholeFileInBlocks) {
   std::filesystem::remove(file_);
 }
 
+#ifdef __linux__  // /dev/full, a disk that is always full
 // A full disk is told by the close, as the first failure of the file's
 // life, in the system's words.
 TEST_F(CaseFileTest, AFailedWriteIsWhatTheCloseTells) {
@@ -117,6 +118,7 @@ TEST_F(CaseFileTest, AFailedWriteIsWhatTheCloseTells) {
   EXPECT_EQ(error->code, std::errc::no_space_on_device);
   EXPECT_EQ(error->words, std::strerror(ENOSPC));
 }
+#endif
 
 // Another file of the run, under another name (a hard link), is refused by
 // name and left as it was; so is the file the reports go to.
