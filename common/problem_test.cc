@@ -77,6 +77,10 @@ TEST(ProblemTest, NamesTheFirstCharacterThatIsNotAscii) {
   for (const auto& row : rows) {
     EXPECT_EQ(nonAsciiFault(row.text), row.fault) << testing::PrintToString(row.text);
   }
+  // A continuation byte alone is no character either.
+  EXPECT_EQ(nonAsciiFault("R\x80"),
+            "holds a byte that is no UTF-8 (\\x80) at column 2; the file may have been saved as "
+            "ANSI: save it as UTF-8");
   // The column of the text's first character counts too.
   EXPECT_EQ(nonAsciiFault("R3\xC2\xA0", 12), "holds a no-break space (U+00A0) at column 14");
 }
@@ -105,7 +109,9 @@ TEST(ProblemTest, ReadsUtf8ToItsEdges) {
       {"\xF4\x8F\xBF\xBF", true, 1},   // U+10FFFF, the last there is
       {"\xF4\x90\x80\x80", false, 4},  // past it
       {"\xF5\x80\x80\x80", false, 4},
-      {"\xC2", false, 1},  // cut at the end
+      {"\xF8\x90\x80\x80", false, 4},  // no lead byte at all
+      {"\x80", false, 1},              // a continuation byte alone
+      {"\xC2", false, 1},              // cut at the end
       {"\xE2\x80", false, 2},
       {"\xC2\x7F", false, 2},  // no continuation byte after the lead
       {"\xC2\xC0", false, 2},
@@ -134,6 +140,9 @@ TEST(ProblemTest, ReadsUtf8ToItsEdges) {
       {"\xEF\xBF\xBB", false, 1},  // U+FFFB
       {"\xEF\xBF\xBC", true, 1},   // U+FFFC
   };
+  // A sequence cut short where the text ends, though bytes follow in memory.
+  const std::string whole = "R\xC2\xA9";
+  EXPECT_EQ(quoteForMessage(std::string_view(whole).substr(0, 2)), "\"R\\xC2\"");
   for (const auto& row : rows) {
     std::string bytes;
     for (const char c : row.text) {
