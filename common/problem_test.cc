@@ -115,6 +115,7 @@ TEST(ProblemTest, ReadsUtf8ToItsEdges) {
       {"\xE2\x80", false, 2},
       {"\xC2\x7F", false, 2},  // no continuation byte after the lead
       {"\xC2\xC0", false, 2},
+      {"\xC2\x80", false, 1},  // U+0080, the first C1 control
       {"\xC2\x9F", false, 1},  // a C1 control
       {"\xC2\xA0", true, 1},
       {"\xC2\xAC", true, 1},
