@@ -22,6 +22,17 @@ std::error_code refusedCode() { return {1, refusalCategory()}; }
 
 const char kHeldFileWords[] = "the file is open in another program; close it there and run again";
 
+std::optional<std::string> sameAsAnother(const FileId& id, const std::optional<FileId>& reports,
+                                         const std::vector<RunFile>& others) {
+  if (reports == id) {
+    return std::string("it is the file the reports go to (standard error), not a case file");
+  }
+  for (const RunFile& other : others) {
+    if (other.id == id) return "it is the same file as " + other.path;
+  }
+  return std::nullopt;
+}
+
 CaseFileError CaseFileError::refused(Step step, std::string words) {
   return {step, refusedCode(), std::move(words)};
 }

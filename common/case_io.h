@@ -66,6 +66,13 @@ struct RunFile {
 // (nothing there, a folder, a device).
 std::optional<FileId> fileIdOf(const std::string& path);
 
+// What a regular file whose identity is `id` must not be, in words: the
+// file the reports go to (`reports`, if that is a regular file), which would
+// lose them or be read as a case, or one of `others`, which would be
+// written over. None when it is neither. For the platform sources.
+std::optional<std::string> sameAsAnother(const FileId& id, const std::optional<FileId>& reports,
+                                         const std::vector<RunFile>& others);
+
 // Words for a file that another program holds (Windows: a sharing
 // violation, a locked range; POSIX: a lease not given back in time).
 extern const char kHeldFileWords[];

@@ -25,24 +25,22 @@ FileId idOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
+// The identity of the file the reports go to, if it is a regular file.
+std::optional<FileId> reportsFile() {
+  struct stat reports;
+  if (::fstat(STDERR_FILENO, &reports) != 0 || !S_ISREG(reports.st_mode)) return std::nullopt;
+  return idOf(reports);
+}
+
 // What an opened case file must not be. (A socket never opens: see
-// openFailureWords.) The file the reports go to would lose them, or be
-// read as a case; another case file of the run would be written over.
+// openFailureWords.)
 std::optional<std::string> notACaseFile(const struct stat& info, int fd,
                                         const std::vector<RunFile>& others) {
   if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
   if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
   if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
   if (!S_ISREG(info.st_mode)) return std::nullopt;
-  struct stat reports;
-  if (::fstat(STDERR_FILENO, &reports) == 0 && S_ISREG(reports.st_mode) &&
-      idOf(reports) == idOf(info)) {
-    return std::string("it is the file the reports go to (standard error), not a case file");
-  }
-  for (const RunFile& other : others) {
-    if (other.id == idOf(info)) return "it is the same file as " + other.path;
-  }
-  return std::nullopt;
+  return sameAsAnother(idOf(info), reportsFile(), others);
 }
 
 std::string openFailureWords(const std::string& path, int error) {

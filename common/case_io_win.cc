@@ -23,21 +23,16 @@ using Step = CaseFileError::Step;
 
 std::error_code systemCode(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
 
-std::optional<BY_HANDLE_FILE_INFORMATION> diskFileInfo(HANDLE handle) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
-      GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info)) {
-    return std::nullopt;
-  }
-  return info;
-}
-
 // A regular file's identity; none for a folder or anything not on a disk.
 std::optional<FileId> idOf(HANDLE handle) {
-  const auto info = diskFileInfo(handle);
-  if (!info || (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
-  return FileId{info->dwVolumeSerialNumber,
-                (std::uint64_t{info->nFileIndexHigh} << 32) | info->nFileIndexLow};
+  BY_HANDLE_FILE_INFORMATION info;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+      GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  return FileId{info.dwVolumeSerialNumber,
+                (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
 
 // Whether `full`, an absolute path, is there when named past MAX_PATH's
@@ -77,25 +72,6 @@ std::string openFailureWords(const std::wstring& wide, DWORD system, bool forWri
   return errorText(systemCode(system));
 }
 
-// What an opened case file must not be: the file the reports go to would
-// lose them, or be read as a case; another case file of the run would be
-// written over.
-std::optional<std::string> notACaseFile(HANDLE handle, const std::vector<RunFile>& others) {
-  const auto info = diskFileInfo(handle);
-  if (info && (info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return std::string("it is a folder, not a file");
-  }
-  const auto id = idOf(handle);
-  if (!id) return std::nullopt;
-  if (idOf(GetStdHandle(STD_ERROR_HANDLE)) == id) {
-    return std::string("it is the file the reports go to (standard error), not a case file");
-  }
-  for (const RunFile& other : others) {
-    if (other.id == *id) return "it is the same file as " + other.path;
-  }
-  return std::nullopt;
-}
-
 HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 }  // namespace
@@ -129,7 +105,8 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
   const int target = forWriting ? 1 : 0;
   // Shared as the C runtime's fopen shares a file. Not truncated until what
-  // was opened has been looked at.
+  // was opened has been looked at. A folder does not open (ERROR_ACCESS_DENIED,
+  // named by openFailureWords).
   const std::wstring wide = toWide(path);
   const HANDLE handle = CreateFileW(
       wide.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -138,11 +115,13 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
     const DWORD system = GetLastError();
     return CaseFileError{step, systemCode(system), openFailureWords(wide, system, forWriting)};
   }
-  if (auto refused = notACaseFile(handle, others)) {
-    CloseHandle(handle);
-    return CaseFileError::refused(step, std::move(*refused));
+  const std::optional<FileId> id = idOf(handle);
+  if (id) {
+    if (auto refused = sameAsAnother(*id, idOf(GetStdHandle(STD_ERROR_HANDLE)), others)) {
+      CloseHandle(handle);
+      return CaseFileError::refused(step, std::move(*refused));
+    }
   }
-  id_ = idOf(handle);
   // In binary: the reader does text mode's work itself (see TokenReader),
   // and write() ends each line with CR LF itself.
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle),
@@ -156,12 +135,13 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   if (!moved) return CaseFileError::of(step, std::make_error_code(std::errc::too_many_files_open));
   // Only now, in place, is an old file emptied; a device has nothing to empty.
   const HANDLE placed = handleOf(target);
-  if (forWriting && id_ && !SetEndOfFile(placed)) {
+  if (forWriting && id && !SetEndOfFile(placed)) {
     const DWORD system = GetLastError();
     _close(target);
     return CaseFileError::of(step, systemCode(system));
   }
   fd_ = target;
+  id_ = id;
   return std::nullopt;
 }
 

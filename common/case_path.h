@@ -9,6 +9,8 @@
 #ifndef COMMON_CASE_PATH_H_
 #define COMMON_CASE_PATH_H_
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -25,13 +27,26 @@ static_assert(kCaseCount >= 1 && kCaseCount <= 9, "a case number is one digit af
 inline constexpr std::string_view kInputPrefix = "inputs\\input0";
 inline constexpr std::string_view kOutputPrefix = "outputs\\output0";
 
+// Room for any case path in a buffer of the stack's.
+inline constexpr std::size_t kCasePathRoom = 64;
+
+// Writes the case path into `buffer` and returns its length, with no memory
+// of the heap's (a run out of memory still names its cases).
+// REQUIRES: caseNumber >= 0.
+inline std::size_t spellCasePath(std::string_view prefix, int caseNumber,
+                                 char (&buffer)[kCasePathRoom]) {
+  std::size_t used = 0;
+  for (const char c : prefix.substr(0, kCasePathRoom - 16)) {
+    buffer[used++] = c == '\\' ? kDirSeparator : c;
+  }
+  const int digits = std::snprintf(buffer + used, kCasePathRoom - used, "%d.txt", caseNumber);
+  return used + static_cast<std::size_t>(digits > 0 ? digits : 0);
+}
+
 // REQUIRES: caseNumber >= 0.
 inline std::string casePath(std::string_view prefix, int caseNumber) {
-  std::string path(prefix);
-  for (char& c : path) {
-    if (c == '\\') c = kDirSeparator;
-  }
-  return path + std::to_string(caseNumber) + ".txt";
+  char buffer[kCasePathRoom];
+  return std::string(buffer, spellCasePath(prefix, caseNumber, buffer));
 }
 
 }  // namespace common

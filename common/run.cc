@@ -75,18 +75,11 @@ int runProgram(std::string_view program, std::initializer_list<std::string_view>
                const CaseBody& body) {
   prepareProcess();
   int status = kExitClean;
-  // Told with no memory of the heap's: "inputs/input0" and the number,
-  // spelled into the stack.
+  // Told with no memory of the heap's.
   const auto noMemory = [&status, program](int i) {
     status = kExitProblems;
-    char path[64];
-    std::size_t used = 0;
-    for (const char c : kInputPrefix) {
-      if (used + 1 < sizeof path) path[used++] = c == '\\' ? kDirSeparator : c;
-    }
-    const int digits = std::snprintf(path + used, sizeof path - used, "%d.txt", i);
-    if (digits > 0) used += static_cast<std::size_t>(digits);
-    writeFixed(program, std::string_view(path, used), 0, kRanOut);
+    char path[kCasePathRoom];
+    writeFixed(program, std::string_view(path, spellCasePath(kInputPrefix, i, path)), 0, kRanOut);
   };
   // Nothing may allocate before memory is set aside: a throw with none left
   // would end the run with no reason given.

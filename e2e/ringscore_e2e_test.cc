@@ -577,7 +577,9 @@ TEST_F(RingscoreTest, AScoreFileThatIsAnotherCaseFileIsRefused) {
       {2, outputFile(1)},  // an earlier case's scores
   };
   // Windows makes a symbolic link only with a developer's rights.
-  for (const bool hard : {true, !kSymbolicLinksHere}) {
+  std::vector<bool> kinds = {true};
+  if (kSymbolicLinksHere) kinds.push_back(false);
+  for (const bool hard : kinds) {
     for (const auto& row : rows) {
       const std::string link = outputFile(row.scoreCase);
       SCOPED_TRACE(link + (hard ? " = " : " -> ") + row.target);

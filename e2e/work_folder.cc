@@ -32,6 +32,15 @@ namespace e2e {
 
 namespace {
 
+// Every report a test makes a program print is kept, where the build asks
+// for it (KIT_REPORT_LOG), for the test that checks each is documented:
+// appended in one write, as tests run side by side.
+void logReports(const std::string& text) {
+  const char* log = std::getenv("KIT_REPORT_LOG");
+  if (log == nullptr || *log == '\0' || text.empty()) return;
+  std::ofstream(log, std::ios::binary | std::ios::app) << text;
+}
+
 fs::path uniqueRoot() {
   static std::atomic<int> serial{0};
   const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -182,15 +191,6 @@ std::vector<std::string> WorkFolder::files() const {
   }
   std::sort(found.begin(), found.end());
   return found;
-}
-
-// Every report a test makes a program print is kept, where the build asks
-// for it (KIT_REPORT_LOG), for the test that checks each is documented:
-// appended in one write, as tests run side by side.
-void logReports(const std::string& text) {
-  const char* log = std::getenv("KIT_REPORT_LOG");
-  if (log == nullptr || *log == '\0' || text.empty()) return;
-  std::ofstream(log, std::ios::binary | std::ios::app) << text;
 }
 
 RunResult WorkFolder::run(const std::string& program, const std::string& arguments,

@@ -75,10 +75,6 @@ std::string notFoundWords(bool folderMissing);
 std::vector<std::string> missingFolderReports(const std::string& program, std::string (*file)(int),
                                               const std::string& what);
 
-// Appends `text`, the reports of a run, to the file that KIT_REPORT_LOG
-// names, if it names one.
-void logReports(const std::string& text);
-
 struct RunResult {
   int exitStatus = -1;  // as a shell gives it: 128 + N for a program ended by signal N
   std::string stderrText;

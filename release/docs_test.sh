@@ -46,7 +46,7 @@ done
 # README.txt's prose fits Notepad without word wrap (80 columns); a
 # message stays whole, as printed, so that it can be searched for.
 long=$(tr -d '\r' <"$source/release/windows/README.txt" |
-  awk 'length($0) > 80 && !/^(casegen|ringscore|PROGRAM): / { print NR ": " $0 }')
+  awk -v programs="^($programs_pattern|PROGRAM): " 'length($0) > 80 && $0 !~ programs { print NR ": " $0 }')
 [ -z "$long" ] || fail "release/windows/README.txt has prose lines over 80 characters: $long"
 
 # The first column of the message table, one message a line, marked with
@@ -72,10 +72,8 @@ while IFS= read -r message; do
   else
     [[ "$txt" == *"$txt_words"* ]] || fail "release/windows/README.txt lacks: $txt_words"
   fi
-  case $program in
-    casegen | ringscore) pages=("$program") ;;
-    *) pages=(casegen ringscore) ;;
-  esac
+  # A message of one program is in its page; one of either in every page.
+  if [[ " ${programs[*]} " == *" $program "* ]]; then pages=("$program"); else pages=("${programs[@]}"); fi
   # roff writes a backslash as \e.
   man_words=${words//\\/\\e}
   for page in "${pages[@]}"; do

@@ -36,7 +36,7 @@ reduce() {
     -e 's/\\x[0-9A-F]{2}/\\xB/g' \
     -e 's/holds (a|an) [^(;"]* \(U\+[0-9A-F]{4,6}\)/holds a CHARACTER (U+X)/g' \
     -e 's/has (a digit|a punctuation mark|a control character) "Q"/has a CHARACTER "Q"/g' \
-    -e 's/^(casegen|ringscore|PROGRAM): ([A-Za-z]:)?[^:" ]*[/\\][^:"]*(:[0-9]+)?: /\1: PATH: /' \
+    -e "s/^($programs_pattern|PROGRAM): ([A-Za-z]:)?[^:\" ]*[/\\\\][^:\"]*(:[0-9]+)?: /\\1: PATH: /" \
     -e 's/(cannot (open for reading|open for writing|read|write)): (it is |the file is |the path is )/\1:@@\3/' \
     -e 's/(cannot (open for reading|open for writing|read|write|look in this folder|tell which folder this is)): [^;]*/\1: SYS/' \
     -e 's/:@@/: /' \
@@ -76,7 +76,7 @@ documented() {
   [[ "$part" != "$clause" && "$part" != SYS* && "$doc" == *"$part"* ]]
 }
 
-for program in casegen ringscore; do
+for program in "${programs[@]}"; do
   docs=()
   while IFS= read -r -d '' doc; do docs+=("$doc"); done < <(documents "$program")
   while IFS= read -r form; do

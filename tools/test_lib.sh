@@ -57,9 +57,17 @@ case_count=$(sed -n 's/^inline constexpr int kCaseCount = \([0-9][0-9]*\);$/\1/p
 cases=$(seq 1 "$case_count")
 
 # The programs, as the build lists them: CMake gives KIT_PROGRAMS to the
-# release's packers and tests.
+# release's packers and tests. Elsewhere (a documents' test run by hand)
+# they are the programs that have a manual page, one each.
+programs=()
+if [ -n "${KIT_PROGRAMS:-}" ]; then
+  read -r -a programs <<<"$KIT_PROGRAMS"
+else
+  for page in "$kit_source"/release/man/*.1; do programs+=("$(basename "$page" .1)"); done
+fi
+# One of them, as an extended regular expression: "(casegen|ringscore)".
 # shellcheck disable=SC2034 # for the scripts that source this
-read -r -a programs <<<"${KIT_PROGRAMS:-}"
+programs_pattern="($(IFS='|'; echo "${programs[*]}"))"
 
 # sample_of PROGRAM: the sample exercise folder of PROGRAM, in sample/.
 sample_of() {

@@ -43,8 +43,6 @@ for file in "$deb" "$armdeb"; do
   [ -z "$tags" ] || fail "lintian on $(basename "$file"): $tags"
 done
 
-[ "${#programs[@]}" -gt 0 ] || { echo "FAIL: no KIT_PROGRAMS: run it with ctest" >&2; exit 1; }
-
 # each_program NAME WHAT BIN EXAMPLES [LAUNCHER...]: each program of the
 # folder BIN, run through LAUNCHER in a fresh exercise folder
 # $work/NAME-PROGRAM made from the sample folders in EXAMPLES, reports

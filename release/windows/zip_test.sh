@@ -16,7 +16,6 @@ name=$3
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$work/$name.zip")
 top="$work/unpacked/$name"
-[ "${#programs[@]}" -gt 0 ] || { echo "FAIL: no KIT_PROGRAMS: run it with ctest" >&2; exit 1; }
 listing=$(cd "$work/unpacked" && find . -mindepth 1 | sed 's|^\./||' | sort)
 # Each program at the top and in its sample folder, as made from sample/.
 expected=$(
