@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 #include "ringscore/testing/oracle.h"
 
 namespace fs = std::filesystem;

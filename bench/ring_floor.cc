@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 
 int main() {
   std::vector<char> block(1 << 20);

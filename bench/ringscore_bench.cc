@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 
 namespace fs = std::filesystem;
 

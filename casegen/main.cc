@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "casegen/generator.h"
-#include "common/run.h"
+#include "common/run/run.h"
 
 int main() {
   std::vector<common::RunFile> written;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 #include "e2e/casegen_checks.h"
 #include "e2e/flush_failing_fs.h"
 #include "e2e/work_folder.h"

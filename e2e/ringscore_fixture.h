@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 #include "e2e/work_folder.h"
 
 namespace e2e {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "common/case_path.h"
+#include "common/cases/case_path.h"
 #include "e2e/flush_failing_fs.h"
 #include "e2e/ringscore_fixture.h"
 #include "e2e/work_folder.h"

@@ -11,9 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string rings(reinterpret_cast<const char*>(data), size);
-  const int score = countPoints(rings);
+  const int score = ringscore::countPoints(rings);
   if (score < 0 || score > 10) std::abort();
   if (score != oracle::score(rings)) std::abort();
-  if (ringStringFault(rings).empty() != oracle::wellFormedRings(rings)) std::abort();
+  if (!ringscore::ringStringFault(rings) != oracle::wellFormedRings(rings)) std::abort();
   return 0;
 }

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/problem.h"
+#include "common/messages/problem.h"
+#include "ringscore/non_ascii.h"
+
+namespace ringscore {
 
 namespace {
 
@@ -103,14 +106,14 @@ bool wellFormedPairs(const unsigned char* s, std::size_t size) {
 
 }  // namespace
 
-std::string ringStringFault(std::string_view rings, std::int64_t column) {
+std::optional<std::string> ringStringFault(std::string_view rings, std::int64_t column) {
   const auto* s = reinterpret_cast<const unsigned char*>(rings.data());
   // The places are looked for only in a string already out of format,
   // which is rare.
-  if (rings.size() % 2 == 0 && wellFormedPairs(s, rings.size())) return "";
+  if (rings.size() % 2 == 0 && wellFormedPairs(s, rings.size())) return std::nullopt;
   // Pasted text's look-alikes and an ANSI file's letters are named: the
   // name says more than the place.
-  if (std::string named = common::nonAsciiFault(rings, column); !named.empty()) return named;
+  if (auto named = nonAsciiFault(rings, column)) return named;
   if (rings.size() % 2 != 0) return "has an odd length";
   std::size_t i = 0;
   while (kPlaces.notColour[s[i]] == 0 && kPlaces.notRod[s[i + 1]] == 0) i += 2;
@@ -124,3 +127,5 @@ std::string ringStringFault(std::string_view rings, std::int64_t column) {
   return std::string("has ") + what + " " + common::quoteForMessage(rings.substr(i, 1)) + at +
          ", where a colour letter belongs";
 }
+
+}  // namespace ringscore

@@ -6,8 +6,11 @@
 #define RINGSCORE_COUNT_POINTS_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace ringscore {
 
 // Returns the number of rods, 0 to 10, whose red, green and blue counts are
 // all above zero. 'R' is red and 'G' is green; any other colour character,
@@ -15,13 +18,15 @@
 // not '0' to '9', or a lone last character) is skipped, so any string is safe.
 int countPoints(std::string rings);
 
-// Returns what makes `rings` fall outside the ring-string format, or "" for
-// a well-formed string: a character that is not ASCII, named; an odd
+// Returns what makes `rings` fall outside the ring-string format, or none
+// for a well-formed string: a character that is not ASCII, named; an odd
 // length; or the first place that holds no ASCII letter where a colour
 // belongs, or no digit '0' to '9' where a rod does. A place is given as the
 // column of its line, `column` being the column, in characters, of the
 // string's first character. The text completes a sentence that starts
 // with the quoted string.
-std::string ringStringFault(std::string_view rings, std::int64_t column = 1);
+std::optional<std::string> ringStringFault(std::string_view rings, std::int64_t column = 1);
+
+}  // namespace ringscore
 
 #endif  // RINGSCORE_COUNT_POINTS_H_

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+namespace ringscore {
 namespace {
 
 struct ScoreCase {
@@ -87,7 +88,7 @@ TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
        1, "holds a character that is not ASCII (U+00E9) at column 5"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ringStringFault(row.rings, row.column), row.fault) << row.rings;
+    EXPECT_EQ(ringStringFault(row.rings, row.column).value_or(""), row.fault) << row.rings;
   }
 }
 
@@ -104,14 +105,15 @@ TEST(RingStringFaultTest, ChecksEveryPlaceAgainstItsRange) {
     for (const char c : inRange) {
       std::string rings = good;
       rings[place] = c;
-      EXPECT_EQ(ringStringFault(rings), "") << rings;
+      EXPECT_EQ(ringStringFault(rings), std::nullopt) << rings;
     }
     for (const char c : outOfRange) {
       std::string rings = good;
       rings[place] = c;
-      EXPECT_NE(ringStringFault(rings), "") << place << " " << static_cast<int>(c);
+      EXPECT_TRUE(ringStringFault(rings)) << place << " " << static_cast<int>(c);
     }
   }
 }
 
 }  // namespace
+}  // namespace ringscore

@@ -4,7 +4,7 @@
 // ignored.
 #include <vector>
 
-#include "common/run.h"
+#include "common/run/run.h"
 #include "ringscore/solver.h"
 
 int main() {

@@ -4,11 +4,12 @@
 #include <new>
 #include <string_view>
 
-#include "common/case_io.h"
-#include "common/case_path.h"
-#include "common/look_alike.h"
-#include "common/platform.h"
+#include "common/platform/case_io.h"
+#include "common/cases/case_path.h"
+#include "common/platform/platform.h"
+#include "ringscore/look_alike.h"
 #include "ringscore/count_points.h"
+#include "ringscore/non_ascii.h"
 
 namespace ringscore {
 
@@ -27,8 +28,8 @@ constexpr std::int64_t kMaxRingStringReports = 20;
 
 // Parses the count token as stream extraction reads a decimal int: an
 // optional sign, then digits. Returns what is wrong with it as a count a
-// case can have, or nullptr.
-const char* parseCount(std::string_view token, int& t) {
+// case can have, or none.
+std::optional<std::string_view> parseCount(std::string_view token, int& t) {
   std::string_view digits = token;
   if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
   const char* end = digits.data() + digits.size();
@@ -40,7 +41,7 @@ const char* parseCount(std::string_view token, int& t) {
                             : "is larger than 2147483647, the largest count there can be";
   }
   if (t < 0) return "is negative";
-  return nullptr;
+  return std::nullopt;
 }
 
 // ASCII text saved as UTF-16 with no byte-order mark: its first bytes are
@@ -104,11 +105,12 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
   int t = 0;
   switch (reader.next(a, line)) {
     case TokenReader::Next::kToken:
-      if (const char* fault = parseCount(a, t)) {
+      if (const auto fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
-        const std::string pasted = common::nonAsciiFault(a, reader.column());
+        const auto pasted = nonAsciiFault(a, reader.column());
         report({path, line,
-                "count " + common::quoteForMessage(a) + " " + (pasted.empty() ? fault : pasted)});
+                "count " + common::quoteForMessage(a) + " " +
+                    (pasted ? *pasted : std::string(*fault))});
         return;
       }
       break;
@@ -144,17 +146,16 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
       return;
     }
     const std::int64_t column = reader.column() - (line == wideLine ? wideBytes : 0);
-    const std::string fault = ringStringFault(a, column);
-    if (!fault.empty()) {
+    if (const auto fault = ringStringFault(a, column)) {
       if (line != wideLine) {
         wideLine = line;
         wideBytes = 0;
       }
-      wideBytes += static_cast<std::int64_t>(a.size() - common::characterCount(a));
+      wideBytes += static_cast<std::int64_t>(a.size() - characterCount(a));
       // A file of bad strings must not push the other cases' reports off
       // the screen.
       if (++faults <= kMaxRingStringReports) {
-        report({path, line, "ring string " + common::quoteForMessage(a) + " " + fault});
+        report({path, line, "ring string " + common::quoteForMessage(a) + " " + *fault});
       }
     }
     if (!scores.writeScore(countPoints(std::move(copy)))) return;
@@ -207,7 +208,7 @@ void scoreCase(int caseNumber, std::vector<common::RunFile>& written,
   ScoreFile scores(&out);
   common::CaseFile in;
   if (const auto error = in.open(pathon, Mode::kRead, scoreFile)) {
-    report({pathon, 0, error->message() + common::lookAlikeHint(pathon)});
+    report({pathon, 0, error->message() + lookAlikeHint(pathon)});
   } else {
     TokenReader::Options options;
     options.ctrlZEndsInput = common::kCtrlZEndsText;

@@ -5,8 +5,8 @@
 #include <new>
 #include <utility>
 
-#include "common/case_io.h"
-#include "common/memory.h"
+#include "common/platform/case_io.h"
+#include "common/run/memory.h"
 
 namespace ringscore {
 

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/case_io.h"
+#include "common/platform/case_io.h"
 
 namespace ringscore {
 

@@ -51,8 +51,8 @@ newline=$'\n'
 # The number of cases, as the programs have it: the one place it is set.
 kit_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 case_count=$(sed -n 's/^inline constexpr int kCaseCount = \([0-9][0-9]*\);$/\1/p' \
-  "$kit_source/common/case_path.h")
-[ -n "$case_count" ] || { echo "FAIL: no kCaseCount in common/case_path.h" >&2; exit 1; }
+  "$kit_source/common/cases/case_path.h")
+[ -n "$case_count" ] || { echo "FAIL: no kCaseCount in common/cases/case_path.h" >&2; exit 1; }
 # shellcheck disable=SC2034 # for the scripts that source this
 cases=$(seq 1 "$case_count")
 

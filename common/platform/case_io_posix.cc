@@ -1,0 +1,190 @@
+// Case files on POSIX: each is opened on a descriptor of its own, looked at,
+// and only then put on the standard stream's descriptor.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <utility>
+
+#include "common/platform/case_io.h"
+#include "common/platform/platform.h"
+
+namespace common {
+
+namespace {
+
+using Step = CaseFileError::Step;
+
+std::error_code errnoCode(int error) { return {error, std::generic_category()}; }
+
+FileId idOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+// The identity of the file the reports go to, if it is a regular file.
+std::optional<FileId> reportsFile() {
+  struct stat reports;
+  if (::fstat(STDERR_FILENO, &reports) != 0 || !S_ISREG(reports.st_mode)) return std::nullopt;
+  return idOf(reports);
+}
+
+// What an opened case file must not be. (A socket never opens: see
+// openFailureWords.)
+std::optional<std::string> notACaseFile(const struct stat& info, int fd,
+                                        const std::vector<RunFile>& others) {
+  if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
+  if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
+  if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
+  return sameAsAnother(idOf(info), reportsFile(), others);
+}
+
+std::string openFailureWords(const std::string& path, int error) {
+  // A folder refuses writing with EISDIR.
+  if (error == EISDIR) return "it is a folder, not a file";
+  // Still under a lease once the system's time for giving it back is up.
+  if (error == EWOULDBLOCK) return kHeldFileWords;
+  // A socket, or a pipe with no program at its other end, refuses a
+  // non-blocking open with ENXIO; so may a device with nothing behind it,
+  // or a file system of its own accord. It is named only when the name is
+  // seen to be one: a pipe may have been swapped away again by now.
+  struct stat info;
+  if (error == ENXIO && ::stat(path.c_str(), &info) == 0) {
+    if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
+    if (S_ISFIFO(info.st_mode)) return "it is a named pipe (FIFO), not a file";
+  }
+  return errorText(errnoCode(error));
+}
+
+// How long the system gives a lease holder to give a file back.
+std::chrono::seconds leaseBreakTime() {
+  std::ifstream setting("/proc/sys/fs/lease-break-time");
+  long seconds = 45;  // Linux's default
+  setting >> seconds;
+  return std::chrono::seconds(seconds > 0 ? seconds : 0);
+}
+
+// Opens `path` with `flags`, which hold O_NONBLOCK. A file under a lease
+// (an NFS server's delegation, a Samba oplock) refuses such an open with
+// EWOULDBLOCK, but the open has asked the holder to give it back: it is
+// tried again until that is done or the system's time for it is up, as an
+// ordinary open would wait. Each try is non-blocking, so a pipe swapped in
+// meanwhile is still refused, not waited on.
+int openCaseFile(const char* path, int flags) {
+  int fd = ::open(path, flags, 0666);
+  if (fd >= 0 || errno != EWOULDBLOCK) return fd;
+  const auto deadline =
+      std::chrono::steady_clock::now() + leaseBreakTime() + std::chrono::seconds(1);
+  const struct timespec pause = {0, 10 * 1000 * 1000};
+  do {
+    ::nanosleep(&pause, nullptr);
+    fd = ::open(path, flags, 0666);
+  } while (fd < 0 && errno == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline);
+  return fd;
+}
+
+}  // namespace
+
+CaseFileError CaseFileError::of(Step step, std::error_code code) {
+  return {step, code, errorText(code)};
+}
+
+std::optional<FileId> fileIdOf(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return idOf(info);
+}
+
+CaseFile::~CaseFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
+                                            const std::vector<RunFile>& others) {
+  mode_ = mode;
+  const bool forWriting = mode == Mode::kWrite;
+  const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
+  const int target = forWriting ? STDOUT_FILENO : STDIN_FILENO;
+  // Non-blocking, so that a pipe swapped in for the file is seen, not
+  // waited on; a regular file or a device ignores it after the open. Not
+  // truncated until what was opened has been looked at.
+  const int flags = (forWriting ? O_WRONLY | O_CREAT : O_RDONLY) | O_NOCTTY | O_NONBLOCK;
+  const int fd = openCaseFile(path.c_str(), flags);
+  if (fd < 0) {
+    const int error = errno;
+    return CaseFileError{step, errnoCode(error), openFailureWords(path, error)};
+  }
+  // Opened on a descriptor of its own and only then put on the stream's, so
+  // that a file refused leaves nothing there.
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return CaseFileError::of(step, errnoCode(error));
+  }
+  if (auto refused = notACaseFile(info, fd, others)) {
+    ::close(fd);
+    return CaseFileError::refused(step, std::move(*refused));
+  }
+  if (fd != target) {
+    const bool moved = ::dup2(fd, target) >= 0;
+    // EBADF: the stream's descriptor lies beyond the open-file limit.
+    const int error = errno == EBADF ? EMFILE : errno;
+    ::close(fd);
+    if (!moved) return CaseFileError::of(step, errnoCode(error));
+  }
+  // Only now, in place, is an old file emptied.
+  if (forWriting && S_ISREG(info.st_mode) && ::ftruncate(target, 0) != 0) {
+    const int error = errno;
+    ::close(target);
+    return CaseFileError::of(step, errnoCode(error));
+  }
+  fd_ = target;
+  if (S_ISREG(info.st_mode)) id_ = idOf(info);
+  return std::nullopt;
+}
+
+bool CaseFile::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else {
+      // A write that takes nothing gives no reason: it counts as an I/O error.
+      fail(Step::kWrite,
+           written < 0 ? errnoCode(errno) : std::make_error_code(std::errc::io_error));
+      return false;
+    }
+  }
+  return true;
+}
+
+std::size_t CaseFile::read(char* into, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd_, into + got, size - got);
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      fail(Step::kRead, errnoCode(errno));
+      break;
+    }
+  }
+  return got;
+}
+
+std::optional<CaseFileError> CaseFile::close() {
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) fail(mode_ == Mode::kWrite ? Step::kWrite : Step::kRead, errnoCode(errno));
+  return std::exchange(failure_, std::nullopt);
+}
+
+}  // namespace common

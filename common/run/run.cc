@@ -1,0 +1,112 @@
+#include "common/run/run.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "common/cases/case_path.h"
+#include "common/platform/console.h"
+#include "common/run/folders.h"
+#include "common/run/memory.h"
+#include "common/platform/platform.h"
+
+namespace common {
+
+namespace {
+
+constexpr char kRanOut[] = "the memory this run may use ran out; the case stopped";
+
+// Appends `text` to the fixed buffer `line` of `size` bytes, cutting it
+// where the buffer ends.
+void append(char* line, std::size_t size, std::size_t& used, std::string_view text) {
+  const std::size_t room = size - 1 - used;
+  const std::size_t n = text.size() < room ? text.size() : room;
+  text.copy(line + used, n);
+  used += n;
+}
+
+// A report line put together with no memory but the stack's.
+void writeFixed(std::string_view program, std::string_view path, std::int64_t line,
+                std::string_view message) {
+  char text[1024];
+  std::size_t used = 0;
+  append(text, sizeof text, used, program);
+  if (!path.empty()) {
+    append(text, sizeof text, used, ": ");
+    append(text, sizeof text, used, path);
+  }
+  if (line > 0) {
+    char number[24];
+    std::snprintf(number, sizeof number, ":%lld", static_cast<long long>(line));
+    append(text, sizeof text, used, number);
+  }
+  append(text, sizeof text, used, ": ");
+  append(text, sizeof text, used, message);
+  writeReportLine(std::string_view(text, used));
+}
+
+}  // namespace
+
+void forEachCase(const CaseBody& body, const Report& report,
+                 const std::function<void(int caseNumber)>& noMemory) {
+  for (int i = 1; i <= kCaseCount; ++i) {
+    if (!keepMemoryAside()) {
+      noMemory(i);
+      continue;
+    }
+    try {
+      body(i, report);
+    } catch (const std::bad_alloc&) {
+      // The block kept aside has been given back: there is room to tell it.
+      try {
+        report({casePath(kInputPrefix, i), 0, kRanOut});
+      } catch (const std::bad_alloc&) {
+        noMemory(i);
+      }
+    } catch (const std::exception& thrown) {
+      report(
+          {casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
+    }
+  }
+}
+
+int runProgram(std::string_view program, std::initializer_list<std::string_view> needed,
+               const CaseBody& body) {
+  prepareProcess();
+  int status = kExitClean;
+  // Told with no memory of the heap's.
+  const auto noMemory = [&status, program](int i) {
+    status = kExitProblems;
+    char path[kCasePathRoom];
+    writeFixed(program, std::string_view(path, spellCasePath(kInputPrefix, i, path)), 0, kRanOut);
+  };
+  // Nothing may allocate before memory is set aside: a throw with none left
+  // would end the run with no reason given.
+  if (!keepMemoryAside()) {
+    for (int i = 1; i <= kCaseCount; ++i) noMemory(i);
+    return status;
+  }
+  try {
+    const Report report = [&status, program](const Problem& problem) {
+      status = kExitProblems;
+      try {
+        writeReportLine(formatProblem(program, problem));
+      } catch (const std::bad_alloc&) {
+        writeFixed(program, problem.path, problem.line, problem.message);
+      }
+    };
+    forEachCase(body, report, noMemory);
+    // After the per-case lines, which each tell a case's fate. Looking
+    // needs memory; a run that has none left has told why already.
+    if (keepMemoryAside()) {
+      for (const auto& problem : missingFolders(program, needed)) report(problem);
+    }
+    keepReportsOnScreen(program, status != kExitClean);
+  } catch (const std::bad_alloc&) {
+    status = kExitProblems;
+  }
+  return status;
+}
+
+}  // namespace common
