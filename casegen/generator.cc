@@ -4,8 +4,8 @@
 #include <string>
 
 #include "casegen/random_draws.h"
-#include "common/platform/case_io.h"
 #include "common/cases/case_path.h"
+#include "common/platform/case_io.h"
 
 namespace casegen {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform/case_io.h"
 #include "common/messages/problem.h"
+#include "common/platform/case_io.h"
 
 namespace casegen {
 

@@ -12,8 +12,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/platform/case_io.h"
 #include "common/cases/case_path.h"
+#include "common/platform/case_io.h"
 
 #ifdef _WIN32
 #include <windows.h>

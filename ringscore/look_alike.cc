@@ -5,8 +5,8 @@
 #include <system_error>
 #include <vector>
 
-#include "common/platform/platform.h"
 #include "common/messages/problem.h"
+#include "common/platform/platform.h"
 
 namespace ringscore {
 

@@ -16,7 +16,7 @@ TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
     std::string text;
     std::string fault;
   } rows[] = {
-            {"R3\xC2\xA0", "holds a no-break space (U+00A0) at column 3"},
+      {"R3\xC2\xA0", "holds a no-break space (U+00A0) at column 3"},
       {"\xE2\x80\xAF", "holds a narrow no-break space (U+202F) at column 1"},
       {"a\xE2\x81\xA0", "holds a word joiner (U+2060) at column 2"},
       {"\xE2\x80\x98\xE2\x80\x99", "holds a left single quotation mark (U+2018) at column 1"},
@@ -49,7 +49,8 @@ TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
             "holds a byte that is no UTF-8 (\\x80) at column 2; the file may have been saved as "
             "ANSI: save it as UTF-8");
   // The column of the text's first character counts too.
-  EXPECT_EQ(nonAsciiFault("R3\xC2\xA0", 12).value_or(""), "holds a no-break space (U+00A0) at column 14");
+  EXPECT_EQ(nonAsciiFault("R3\xC2\xA0", 12).value_or(""),
+            "holds a no-break space (U+00A0) at column 14");
 }
 
 // An editor's count: a UTF-8 sequence is one character, and so is each
@@ -57,7 +58,7 @@ TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
 TEST(CharacterCountTest, CountsAsAnEditorShows) {
   EXPECT_EQ(characterCount(""), 0u);
   EXPECT_EQ(characterCount("R3G3"), 4u);
-  EXPECT_EQ(characterCount("R3\xC2\xA0G3"), 5u);       // a no-break space
+  EXPECT_EQ(characterCount("R3\xC2\xA0G3"), 5u);      // a no-break space
   EXPECT_EQ(characterCount("\xE2\x80\x8B\xD0"), 2u);  // a zero-width space, a byte of ANSI
 }
 

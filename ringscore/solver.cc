@@ -4,11 +4,11 @@
 #include <new>
 #include <string_view>
 
-#include "common/platform/case_io.h"
 #include "common/cases/case_path.h"
+#include "common/platform/case_io.h"
 #include "common/platform/platform.h"
-#include "ringscore/look_alike.h"
 #include "ringscore/count_points.h"
+#include "ringscore/look_alike.h"
 #include "ringscore/non_ascii.h"
 
 namespace ringscore {

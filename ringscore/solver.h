@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/platform/case_io.h"
 #include "common/messages/problem.h"
+#include "common/platform/case_io.h"
 #include "ringscore/token_reader.h"
 
 namespace ringscore {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/platform/platform.h"
 #include "common/messages/problem.h"
+#include "common/platform/platform.h"
 
 namespace common {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "common/cases/case_path.h"
 #include "common/platform/console.h"
+#include "common/platform/platform.h"
 #include "common/run/folders.h"
 #include "common/run/memory.h"
-#include "common/platform/platform.h"
 
 namespace common {
 
