@@ -47,15 +47,13 @@ void writeInstance(const WriteLine& writeLine, Draw draw) {
   }
 }
 
-void generateCase(int caseNumber, std::vector<common::RunFile>& written,
-                  const common::Report& report) {
+void generateCase(int caseNumber, common::FileLedger& files, const common::Report& report) {
   const std::string pathone = common::casePath(common::kInputPrefix, caseNumber);
   common::CaseFile file;
-  if (const auto error = file.open(pathone, common::CaseFile::Mode::kWrite, written)) {
+  if (const auto error = file.open(pathone, common::CaseFile::Mode::kWrite, files)) {
     report({pathone, 0, error->message()});
     return;
   }
-  if (const auto id = file.id()) written.push_back({*id, pathone});
   writeInstance([&file](std::string_view line) { return file.write(line); }, random_tests::getRand);
   // Network and FUSE file systems may report a failed write only when the
   // file is closed, so the case is not done until that is checked.

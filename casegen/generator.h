@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "common/messages/problem.h"
 #include "common/platform/case_io.h"
@@ -31,14 +30,11 @@ using WriteLine = std::function<bool(std::string_view line)>;
 void writeInstance(const WriteLine& writeLine, Draw draw);
 
 // Points standard output at the case's input file (created or truncated),
-// writes a fresh random instance to it and closes it, checked. A file that
-// is one of `written` (the files written before in this run, under another
-// name) is refused; the file written is added to them. Passes the problem
-// that stopped the case, if any, to `report`; the caller goes on with the
-// next case either way.
+// opened with `files`, the run's ledger; writes a fresh random instance to
+// it and closes it, checked. Passes the problem that stopped the case, if
+// any, to `report`; the caller goes on with the next case either way.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void generateCase(int caseNumber, std::vector<common::RunFile>& written,
-                  const common::Report& report);
+void generateCase(int caseNumber, common::FileLedger& files, const common::Report& report);
 
 }  // namespace casegen
 

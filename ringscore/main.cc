@@ -2,15 +2,12 @@
 // files inputs/input01.txt to inputs/input05.txt of the working folder into
 // the score files outputs/output01.txt to outputs/output05.txt. Arguments are
 // ignored.
-#include <vector>
-
+#include "common/cases/case_path.h"
 #include "common/run/run.h"
 #include "ringscore/solver.h"
 
 int main() {
-  std::vector<common::RunFile> written;
-  return common::runProgram("ringscore", {"inputs", "outputs"},
-                            [&written](int i, const common::Report& report) {
-                              ringscore::scoreCase(i, written, report);
-                            });
+  return common::runProgram(
+      {"ringscore", {"inputs", "outputs"}, {common::kInputPrefix}, {common::kOutputPrefix}},
+      ringscore::scoreCase);
 }

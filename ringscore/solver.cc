@@ -182,32 +182,19 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
   }
 }
 
-void scoreCase(int caseNumber, std::vector<common::RunFile>& written,
-               const common::Report& report) {
+void scoreCase(int caseNumber, common::FileLedger& files, const common::Report& report) {
   using Mode = common::CaseFile::Mode;
   const std::string pathone = common::casePath(common::kOutputPrefix, caseNumber);
   const std::string pathon = common::casePath(common::kInputPrefix, caseNumber);
-  // A score file must not be written over any ring-case file of the run,
-  // nor over the scores of an earlier case.
-  std::vector<common::RunFile> notThese = written;
-  for (int k = 1; k <= common::kCaseCount; ++k) {
-    std::string ringCase = common::casePath(common::kInputPrefix, k);
-    if (const auto id = common::fileIdOf(ringCase)) notThese.push_back({*id, std::move(ringCase)});
-  }
   // The score file is opened first, so an old one never outlives its case.
   common::CaseFile out;
-  if (const auto error = out.open(pathone, Mode::kWrite, notThese)) {
+  if (const auto error = out.open(pathone, Mode::kWrite, files)) {
     report({pathone, 0, error->message()});
     return;
   }
-  std::vector<common::RunFile> scoreFile;
-  if (const auto id = out.id()) {
-    written.push_back({*id, pathone});
-    scoreFile.push_back({*id, pathone});
-  }
   ScoreFile scores(&out);
   common::CaseFile in;
-  if (const auto error = in.open(pathon, Mode::kRead, scoreFile)) {
+  if (const auto error = in.open(pathon, Mode::kRead, files)) {
     report({pathon, 0, error->message() + lookAlikeHint(pathon)});
   } else {
     TokenReader::Options options;

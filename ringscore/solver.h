@@ -70,14 +70,11 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
                    const common::Report& report);
 
 // Points standard output at the case's score file (created or truncated),
-// then standard input at its ring-case file, and scores the case. The score
-// file must be none of the run's ring-case files, nor one of `written` (the
-// score files of the cases before), to which it is then added; the
-// ring-case file must not be this case's score file. Both files are closed,
-// and the closes checked, before it returns, so nothing of this case
-// reaches the next.
+// then standard input at its ring-case file, both opened with `files`, the
+// run's ledger, and scores the case. Both files are closed, and the closes
+// checked, before it returns, so nothing of this case reaches the next.
 // REQUIRES: 1 <= caseNumber <= common::kCaseCount.
-void scoreCase(int caseNumber, std::vector<common::RunFile>& written, const common::Report& report);
+void scoreCase(int caseNumber, common::FileLedger& files, const common::Report& report);
 
 }  // namespace ringscore
 

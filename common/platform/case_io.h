@@ -1,12 +1,14 @@
 // How the programs reach their case files: one small type, CaseFile, that
 // points a standard stream at a case file, writes a line at once, reads in
-// blocks and closes the file, checked; and one error value for what failed,
-// with the words of the report. One header, with a source for POSIX and one
+// blocks and closes the file, checked; one error value for what failed, with
+// the words of the report; and the ledger of a run's files, which every open
+// is held against. One header, with a source for POSIX and one
 // for Windows; where they differ, the comments say which is which
 // ("POSIX:", "Windows:").
 #ifndef COMMON_PLATFORM_CASE_IO_H_
 #define COMMON_PLATFORM_CASE_IO_H_
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,28 +20,15 @@
 
 namespace common {
 
-// The code of a case file the kit itself refuses (a folder, a named pipe,
-// another case file of the run): the words say why. Its category is
-// refusalCategory(); it is never a code of the system's.
-std::error_code refusedCode();
-const std::error_category& refusalCategory();
-
-// What went wrong with a case file, as one value: what was being done, the
-// code (the system's, or refusedCode()), and the words for it. There is no
-// error of nothing: each is made with all three.
+// What went wrong with a case file, as one value: what was being done, and
+// the words for why (the system's, or the kit's own refusal). There is no
+// error of nothing: each is made with both.
 struct CaseFileError {
   enum class Step { kOpenForReading, kOpenForWriting, kRead, kWrite };
   Step step;
-  std::error_code code;
   std::string words;
 
-  CaseFileError(Step what, std::error_code why, std::string said)
-      : step(what), code(why), words(std::move(said)) {}
-
-  // The error of `step` with the system's `code`, in the platform's words.
-  static CaseFileError of(Step step, std::error_code code);
-  // The kit's own refusal at `step`, with its words.
-  static CaseFileError refused(Step step, std::string words);
+  CaseFileError(Step what, std::string said) : step(what), words(std::move(said)) {}
 
   // The report's message: what could not be done, then why.
   std::string message() const;
@@ -47,35 +36,20 @@ struct CaseFileError {
 
 // What tells one file from another, whatever its name: a hard link and a
 // symbolic link lead to the same file. POSIX: device and inode. Windows:
-// volume serial number and file index.
+// volume serial number and file index. Some network and virtual-machine
+// shares, and FUSE file systems, give an index of 0: such a file's identity
+// is unknown, and it is the same as no other.
 struct FileId {
   std::uint64_t volume = 0;
   std::uint64_t index = 0;
+  bool known() const { return index != 0; }
+  // Unknown identities are never equal.
   bool operator==(const FileId& other) const {
-    return volume == other.volume && index == other.index;
+    return known() && volume == other.volume && index == other.index;
   }
 };
 
-// A file of the run that a case file must not be, and its case path.
-struct RunFile {
-  FileId id;
-  std::string path;
-};
-
-// The identity of the regular file `path` leads to; none for anything else
-// (nothing there, a folder, a device).
-std::optional<FileId> fileIdOf(const std::string& path);
-
-// What a regular file whose identity is `id` must not be, in words: the
-// file the reports go to (`reports`, if that is a regular file), which would
-// lose them or be read as a case, or one of `others`, which would be
-// written over. None when it is neither. For the platform sources.
-std::optional<std::string> sameAsAnother(const FileId& id, const std::optional<FileId>& reports,
-                                         const std::vector<RunFile>& others);
-
-// Words for a file that another program holds (Windows: a sharing
-// violation, a locked range; POSIX: a lease not given back in time).
-extern const char kHeldFileWords[];
+class FileLedger;
 
 // One case file, reached through a standard stream: standard output for
 // writing, standard input for reading. A case opens its files, uses them
@@ -96,9 +70,13 @@ class CaseFile {
   // Points standard input (kRead) or standard output (kWrite) at the case
   // file `path`, opened for reading, or for writing (created, and truncated
   // only once nothing below refused it and it is on its stream). Refused,
-  // with nothing written: a regular file that is one of `others`, or the
-  // file the reports go to; a folder. A device that reads as a file (NUL,
-  // /dev/null) is taken.
+  // with nothing written: the file the reports go to; a file that `ledger`
+  // says is another file of the run; a folder. A device that reads as a
+  // file (NUL, /dev/null) is taken. While another run holds the file (each
+  // run holds its open case files: shared to read, alone to write), it is
+  // waited for, up to the ledger's wait, and then told as used by another
+  // run; so two runs in one folder never write into each other's files.
+  // The file opened is added to `ledger`.
   // POSIX: what was opened is looked at, not the name, so a file swapped for
   // another mid-run changes nothing: a named pipe, a socket or a terminal
   // is refused without waiting for a program at its other end. A file under
@@ -109,12 +87,7 @@ class CaseFile {
   // Returns what went wrong, if anything; the file is then not open.
   // REQUIRES: this CaseFile was never opened before (one object a file), and
   // no other CaseFile holds the same stream.
-  std::optional<CaseFileError> open(const std::string& path, Mode mode,
-                                    const std::vector<RunFile>& others = {});
-
-  // The identity of the open file, if it is a regular file.
-  // REQUIRES: open() succeeded.
-  std::optional<FileId> id() const { return id_; }
+  std::optional<CaseFileError> open(const std::string& path, Mode mode, FileLedger& ledger);
 
   // Hands `bytes` to the system at once (Windows: each "\n" as "\r\n").
   // Returns false if they could not all be written; close() tells why.
@@ -134,21 +107,71 @@ class CaseFile {
   // or write that failed, or else the close itself, which is where NFS, SMB
   // and FUSE may report a write that failed (a full quota). A close that
   // fails after a read reads as "cannot read".
-  // POSIX: the stream's descriptor is closed. Windows: the file's buffers
-  // are written back (checked), and the stream is pointed at NUL.
+  // POSIX: the stream's descriptor is closed. Windows: a file's buffers are
+  // written back (checked), and the stream's descriptor is closed.
   // REQUIRES: open() succeeded.
   std::optional<CaseFileError> close();
 
  private:
   // Keeps what went wrong at `step` with `code`, unless something already did.
-  void fail(CaseFileError::Step step, std::error_code code) {
-    if (!failure_) failure_ = CaseFileError::of(step, code);
-  }
+  void fail(CaseFileError::Step step, std::error_code code);
 
   Mode mode_ = Mode::kRead;
-  int fd_ = -1;  // the stream's descriptor while the file is open
-  std::optional<FileId> id_;
+  int fd_ = -1;        // the stream's descriptor while the file is open
+  bool file_ = false;  // it is a file on a disk, not a device
   std::optional<CaseFileError> failure_;
+};
+
+// The files of one run: every case file it reads or writes, each known by
+// its path from the start and by its identity once opened. No case file of a
+// run may be another one, under another name (a link, or a link made while
+// the run goes on): a file written must be none of the run's files, and a
+// file read none that the run wrote. Reading one file twice harms nothing,
+// and is allowed. Files of unknown identity, and devices, are held against
+// nothing. Opening a file it was given allocates nothing, so a case leaves
+// no memory behind for the next.
+class FileLedger {
+ public:
+  // How long an open waits for another run that holds the file: longer than
+  // any run holds a case file, on any disk.
+  static constexpr std::chrono::milliseconds kOtherRunWait{60 * 1000};
+
+  // `reads` and `writes`: the paths of every case file the run reads and
+  // writes, in every case.
+  explicit FileLedger(const std::vector<std::string>& reads = {},
+                      const std::vector<std::string>& writes = {},
+                      std::chrono::milliseconds otherRunWait = kOtherRunWait);
+
+  // A file of the run, and the name the run knows it by.
+  struct Named {
+    FileId id;
+    std::string path;
+  };
+
+  // The files the run reads, as their names lead now. Taken before an open
+  // for writing: the open itself may change where a name leads (a link to
+  // /dev/stdin, while the new file is on descriptor 0).
+  std::vector<Named> toRead() const;
+
+  // Words for why the file `id`, opened as `mode`, may not be a case file of
+  // this run, `toRead` being what toRead() gave before the open; none if it
+  // may.
+  std::optional<std::string> refusal(const FileId& id, CaseFile::Mode mode,
+                                     const std::vector<Named>& toRead = {}) const;
+
+  // Notes that the run opened the file `id` as `path`, as `mode`.
+  void add(const FileId& id, const std::string& path, CaseFile::Mode mode);
+
+  std::chrono::milliseconds otherRunWait() const { return otherRunWait_; }
+
+ private:
+  struct Entry {
+    Named file;
+    bool written;
+    bool opened;
+  };
+  std::vector<Entry> files_;
+  std::chrono::milliseconds otherRunWait_;
 };
 
 }  // namespace common

@@ -1,6 +1,7 @@
 // Case files on POSIX: each is opened on a descriptor of its own, looked at,
 // and only then put on the standard stream's descriptor.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "common/platform/case_io.h"
+#include "common/platform/case_io_shared.h"
 #include "common/platform/platform.h"
 
 namespace common {
@@ -25,35 +27,44 @@ FileId idOf(const struct stat& info) {
   return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-// The identity of the file the reports go to, if it is a regular file.
+// The file the reports go to, as no case file may be: standard error, where
+// it is a file, a named pipe or a socket. (A device, such as /dev/null,
+// holds nothing to lose; standard error opened only for reading takes no
+// reports, so it may be read as a case.)
 std::optional<FileId> reportsFile() {
+  const int flags = ::fcntl(STDERR_FILENO, F_GETFL);
   struct stat reports;
-  if (::fstat(STDERR_FILENO, &reports) != 0 || !S_ISREG(reports.st_mode)) return std::nullopt;
+  if ((flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) || ::fstat(STDERR_FILENO, &reports) != 0) {
+    return std::nullopt;
+  }
+  if (!S_ISREG(reports.st_mode) && !S_ISFIFO(reports.st_mode) && !S_ISSOCK(reports.st_mode)) {
+    return std::nullopt;
+  }
   return idOf(reports);
 }
 
-// What an opened case file must not be. (A socket never opens: see
-// openFailureWords.)
-std::optional<std::string> notACaseFile(const struct stat& info, int fd,
-                                        const std::vector<RunFile>& others) {
+// What an opened case file must not be, by what it is. (A socket never
+// opens: see openFailureWords.)
+std::optional<std::string> notACaseFile(const struct stat& info, int fd) {
+  if (reportsFile() == idOf(info)) return std::string(case_io::kReportsWords);
   if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
   if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
   if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
-  if (!S_ISREG(info.st_mode)) return std::nullopt;
-  return sameAsAnother(idOf(info), reportsFile(), others);
+  return std::nullopt;
 }
 
 std::string openFailureWords(const std::string& path, int error) {
   // A folder refuses writing with EISDIR.
   if (error == EISDIR) return "it is a folder, not a file";
   // Still under a lease once the system's time for giving it back is up.
-  if (error == EWOULDBLOCK) return kHeldFileWords;
+  if (error == EWOULDBLOCK) return case_io::kHeldWords;
   // A socket, or a pipe with no program at its other end, refuses a
   // non-blocking open with ENXIO; so may a device with nothing behind it,
   // or a file system of its own accord. It is named only when the name is
   // seen to be one: a pipe may have been swapped away again by now.
   struct stat info;
   if (error == ENXIO && ::stat(path.c_str(), &info) == 0) {
+    if (reportsFile() == idOf(info)) return case_io::kReportsWords;
     if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
     if (S_ISFIFO(info.st_mode)) return "it is a named pipe (FIFO), not a file";
   }
@@ -87,64 +98,93 @@ int openCaseFile(const char* path, int flags) {
   return fd;
 }
 
-}  // namespace
-
-CaseFileError CaseFileError::of(Step step, std::error_code code) {
-  return {step, code, errorText(code)};
+// Waits while another run holds the file `fd` (shared to read, alone to
+// write), up to `wait`, checking every 10 ms. Returns false if it still holds
+// it then. The lock stays with the file until its last descriptor closes. A
+// file system without locks has nothing to wait for.
+bool outwaitOtherRuns(int fd, bool forWriting, std::chrono::milliseconds wait) {
+  const int operation = (forWriting ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  const struct timespec pause = {0, 10 * 1000 * 1000};
+  for (;;) {
+    if (::flock(fd, operation) == 0 || (errno != EWOULDBLOCK && errno != EINTR)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    ::nanosleep(&pause, nullptr);
+  }
 }
 
-std::optional<FileId> fileIdOf(const std::string& path) {
+}  // namespace
+
+namespace case_io {
+
+CaseFileError errorOf(CaseFileError::Step step, const std::error_code& code) {
+  return {step, errorText(code)};
+}
+
+std::optional<FileId> idOfPath(const std::string& path) {
   struct stat info;
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return idOf(info);
 }
+
+}  // namespace case_io
 
 CaseFile::~CaseFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
-                                            const std::vector<RunFile>& others) {
+                                            FileLedger& ledger) {
   mode_ = mode;
   const bool forWriting = mode == Mode::kWrite;
   const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
   const int target = forWriting ? STDOUT_FILENO : STDIN_FILENO;
   // Non-blocking, so that a pipe swapped in for the file is seen, not
-  // waited on; a regular file or a device ignores it after the open. Not
-  // truncated until what was opened has been looked at.
+  // waited on. Not truncated until what was opened has been looked at.
   const int flags = (forWriting ? O_WRONLY | O_CREAT : O_RDONLY) | O_NOCTTY | O_NONBLOCK;
+  const auto toRead = forWriting ? ledger.toRead() : std::vector<FileLedger::Named>{};
   const int fd = openCaseFile(path.c_str(), flags);
   if (fd < 0) {
     const int error = errno;
-    return CaseFileError{step, errnoCode(error), openFailureWords(path, error)};
+    return CaseFileError{step, openFailureWords(path, error)};
   }
   // Opened on a descriptor of its own and only then put on the stream's, so
   // that a file refused leaves nothing there.
+  const auto refuse = [fd, step](std::string words) {
+    ::close(fd);
+    return CaseFileError{step, std::move(words)};
+  };
   struct stat info;
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
     ::close(fd);
-    return CaseFileError::of(step, errnoCode(error));
+    return case_io::errorOf(step, errnoCode(error));
   }
-  if (auto refused = notACaseFile(info, fd, others)) {
-    ::close(fd);
-    return CaseFileError::refused(step, std::move(*refused));
+  if (auto refused = notACaseFile(info, fd)) return refuse(std::move(*refused));
+  const bool regular = S_ISREG(info.st_mode);
+  const FileId id = regular ? idOf(info) : FileId{};
+  if (auto refused = ledger.refusal(id, mode, toRead)) return refuse(std::move(*refused));
+  if (regular && !outwaitOtherRuns(fd, forWriting, ledger.otherRunWait())) {
+    return refuse(case_io::kOtherRunWords);
   }
+  // A device may heed O_NONBLOCK; the case reads and writes as any program.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (fd != target) {
     const bool moved = ::dup2(fd, target) >= 0;
     // EBADF: the stream's descriptor lies beyond the open-file limit.
     const int error = errno == EBADF ? EMFILE : errno;
     ::close(fd);
-    if (!moved) return CaseFileError::of(step, errnoCode(error));
+    if (!moved) return case_io::errorOf(step, errnoCode(error));
   }
   // Only now, in place, is an old file emptied.
-  if (forWriting && S_ISREG(info.st_mode) && ::ftruncate(target, 0) != 0) {
+  if (forWriting && regular && ::ftruncate(target, 0) != 0) {
     const int error = errno;
     ::close(target);
-    return CaseFileError::of(step, errnoCode(error));
+    return case_io::errorOf(step, errnoCode(error));
   }
   fd_ = target;
-  if (S_ISREG(info.st_mode)) id_ = idOf(info);
+  file_ = regular;
+  ledger.add(id, path, mode);
   return std::nullopt;
 }
 

@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "common/platform/case_io.h"
+#include "common/platform/case_io_shared.h"
 #include "common/platform/platform.h"
 #include "common/platform/win_utf16.h"
 
@@ -23,7 +25,7 @@ using Step = CaseFileError::Step;
 
 std::error_code systemCode(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
 
-// A regular file's identity; none for a folder or anything not on a disk.
+// A file's identity; none for a folder or anything not on a disk.
 std::optional<FileId> idOf(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION info;
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE ||
@@ -33,6 +35,46 @@ std::optional<FileId> idOf(HANDLE handle) {
   }
   return FileId{info.dwVolumeSerialNumber,
                 (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+// The identity of `path`, opened for nothing but a look: that needs no
+// sharing, so it works on a file that another handle holds alone.
+std::optional<FileId> idOfName(const std::wstring& path) {
+  const HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  const auto id = idOf(handle);
+  CloseHandle(handle);
+  return id;
+}
+
+// The file the reports go to, if it is a file on a disk.
+std::optional<FileId> reportsFile() { return idOf(GetStdHandle(STD_ERROR_HANDLE)); }
+
+// Each run locks one byte of each case file it has open, shared to read and
+// alone to write: far past any case file's end, so that no program's reads
+// or writes of the text ever meet the lock.
+constexpr DWORD kRunLockHigh = 0x7FFFFFFF;
+constexpr DWORD kRunLockLow = 0xFFFFFFF0;
+
+// Waits while another run holds `handle`'s file, up to `wait`, checking
+// every 10 ms. Returns false if it still holds it then. The lock goes with
+// the file's last handle. A file system without locks has nothing to wait
+// for.
+bool outwaitOtherRuns(HANDLE handle, bool forWriting, std::chrono::milliseconds wait) {
+  const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (forWriting ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    OVERLAPPED at = {};
+    at.Offset = kRunLockLow;
+    at.OffsetHigh = kRunLockHigh;
+    if (LockFileEx(handle, flags, 0, 1, 0, &at) || GetLastError() != ERROR_LOCK_VIOLATION) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Sleep(10);
+  }
 }
 
 // Whether `full`, an absolute path, is there when named past MAX_PATH's
@@ -51,7 +93,15 @@ std::wstring fullPath(const std::wstring& path) {
 }
 
 std::string openFailureWords(const std::wstring& wide, DWORD system, bool forWriting) {
-  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) return kHeldFileWords;
+  // cmd opens the file of `2> file` for itself alone: the file the reports
+  // go to then refuses the open as a file held would.
+  if (system == ERROR_SHARING_VIOLATION) {
+    const auto reports = reportsFile();
+    if (reports && idOfName(wide) == *reports) return case_io::kReportsWords;
+  }
+  if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) {
+    return case_io::kHeldWords;
+  }
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   const bool there = attributes != INVALID_FILE_ATTRIBUTES;
   if (there && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "it is a folder, not a file";
@@ -76,30 +126,24 @@ HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 }  // namespace
 
-CaseFileError CaseFileError::of(Step step, std::error_code code) {
-  // A read of a range that another program has locked.
-  if (step == Step::kRead && code == systemCode(ERROR_LOCK_VIOLATION)) {
-    return {step, code, kHeldFileWords};
-  }
-  return {step, code, errorText(code)};
+namespace case_io {
+
+CaseFileError errorOf(CaseFileError::Step step, const std::error_code& code) {
+  // A range that another program has locked, met reading or writing.
+  if (code == systemCode(ERROR_LOCK_VIOLATION)) return {step, kHeldWords};
+  return {step, errorText(code)};
 }
 
-std::optional<FileId> fileIdOf(const std::string& path) {
-  const HANDLE handle =
-      CreateFileW(toWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  const auto id = idOf(handle);
-  CloseHandle(handle);
-  return id;
-}
+std::optional<FileId> idOfPath(const std::string& path) { return idOfName(toWide(path)); }
+
+}  // namespace case_io
 
 CaseFile::~CaseFile() {
   if (fd_ >= 0) _close(fd_);
 }
 
 std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
-                                            const std::vector<RunFile>& others) {
+                                            FileLedger& ledger) {
   mode_ = mode;
   const bool forWriting = mode == Mode::kWrite;
   const Step step = forWriting ? Step::kOpenForWriting : Step::kOpenForReading;
@@ -108,19 +152,25 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   // was opened has been looked at. A folder does not open (ERROR_ACCESS_DENIED,
   // named by openFailureWords).
   const std::wstring wide = toWide(path);
+  const auto toRead = forWriting ? ledger.toRead() : std::vector<FileLedger::Named>{};
   const HANDLE handle = CreateFileW(
       wide.c_str(), forWriting ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
       nullptr, forWriting ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD system = GetLastError();
-    return CaseFileError{step, systemCode(system), openFailureWords(wide, system, forWriting)};
+    return CaseFileError{step, openFailureWords(wide, system, forWriting)};
   }
-  const std::optional<FileId> id = idOf(handle);
-  if (id) {
-    if (auto refused = sameAsAnother(*id, idOf(GetStdHandle(STD_ERROR_HANDLE)), others)) {
-      CloseHandle(handle);
-      return CaseFileError::refused(step, std::move(*refused));
-    }
+  const auto refuse = [handle, step](std::string words) {
+    CloseHandle(handle);
+    return CaseFileError{step, std::move(words)};
+  };
+  // A file on a disk, not a device such as NUL.
+  const std::optional<FileId> onDisk = idOf(handle);
+  const FileId id = onDisk.value_or(FileId{});
+  if (onDisk && reportsFile() == id) return refuse(case_io::kReportsWords);
+  if (auto refused = ledger.refusal(id, mode, toRead)) return refuse(std::move(*refused));
+  if (onDisk && !outwaitOtherRuns(handle, forWriting, ledger.otherRunWait())) {
+    return refuse(case_io::kOtherRunWords);
   }
   // In binary: the reader does text mode's work itself (see TokenReader),
   // and write() ends each line with CR LF itself.
@@ -128,20 +178,22 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
                                  _O_BINARY | (forWriting ? _O_WRONLY : _O_RDONLY));
   if (fd < 0) {
     CloseHandle(handle);
-    return CaseFileError::of(step, std::make_error_code(std::errc::too_many_files_open));
+    return case_io::errorOf(step, std::make_error_code(std::errc::too_many_files_open));
   }
   const bool moved = fd == target || _dup2(fd, target) == 0;
   if (fd != target) _close(fd);
-  if (!moved) return CaseFileError::of(step, std::make_error_code(std::errc::too_many_files_open));
+  if (!moved) {
+    return case_io::errorOf(step, std::make_error_code(std::errc::too_many_files_open));
+  }
   // Only now, in place, is an old file emptied; a device has nothing to empty.
-  const HANDLE placed = handleOf(target);
-  if (forWriting && id && !SetEndOfFile(placed)) {
+  if (forWriting && onDisk && !SetEndOfFile(handleOf(target))) {
     const DWORD system = GetLastError();
     _close(target);
-    return CaseFileError::of(step, systemCode(system));
+    return case_io::errorOf(step, systemCode(system));
   }
   fd_ = target;
-  id_ = id;
+  file_ = onDisk.has_value();
+  ledger.add(id, path, mode);
   return std::nullopt;
 }
 
@@ -197,7 +249,7 @@ std::optional<CaseFileError> CaseFile::close() {
   const int fd = fd_;
   fd_ = -1;
   const HANDLE handle = handleOf(fd);
-  if (!failure_ && mode_ == Mode::kWrite && id_ && !FlushFileBuffers(handle)) {
+  if (!failure_ && mode_ == Mode::kWrite && file_ && !FlushFileBuffers(handle)) {
     fail(Step::kWrite, systemCode(GetLastError()));
   }
   if (_close(fd) != 0) {

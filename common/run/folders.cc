@@ -11,7 +11,7 @@ namespace common {
 namespace fs = std::filesystem;
 
 std::vector<Problem> missingFolders(std::string_view program,
-                                    std::initializer_list<std::string_view> needed) {
+                                    const std::vector<std::string_view>& needed) {
   const std::string name(program);
   std::error_code error;
   const std::string folder = escapeControls(currentFolderText(error));

@@ -5,7 +5,6 @@
 #ifndef COMMON_RUN_FOLDERS_H_
 #define COMMON_RUN_FOLDERS_H_
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +20,7 @@ namespace common {
 // their own. A working folder the program may not look in, or one that is
 // gone, is reported as that instead. Empty when all is well.
 std::vector<Problem> missingFolders(std::string_view program,
-                                    std::initializer_list<std::string_view> needed);
+                                    const std::vector<std::string_view>& needed);
 
 }  // namespace common
 

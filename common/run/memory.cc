@@ -9,7 +9,7 @@ namespace {
 
 // Enough for the exception, a report and its line, with room to spare; small
 // enough to come from the heap, to which it goes back when given up.
-constexpr std::size_t kAsideBytes = 64 * 1024;
+constexpr std::size_t kAsideBytes = 16 * 1024;
 void* aside = nullptr;
 
 void giveBack() {

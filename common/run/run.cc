@@ -46,9 +46,18 @@ void writeFixed(std::string_view program, std::string_view path, std::int64_t li
   writeReportLine(std::string_view(text, used));
 }
 
+// Every case's path for each of `prefixes`.
+std::vector<std::string> casePaths(std::initializer_list<std::string_view> prefixes) {
+  std::vector<std::string> paths;
+  for (const std::string_view prefix : prefixes) {
+    for (int i = 1; i <= kCaseCount; ++i) paths.push_back(casePath(prefix, i));
+  }
+  return paths;
+}
+
 }  // namespace
 
-void forEachCase(const CaseBody& body, const Report& report,
+void forEachCase(const CaseBody& body, FileLedger& files, const Report& report,
                  const std::function<void(int caseNumber)>& noMemory) {
   for (int i = 1; i <= kCaseCount; ++i) {
     if (!keepMemoryAside()) {
@@ -56,7 +65,7 @@ void forEachCase(const CaseBody& body, const Report& report,
       continue;
     }
     try {
-      body(i, report);
+      body(i, files, report);
     } catch (const std::bad_alloc&) {
       // The block kept aside has been given back: there is room to tell it.
       try {
@@ -71,8 +80,8 @@ void forEachCase(const CaseBody& body, const Report& report,
   }
 }
 
-int runProgram(std::string_view program, std::initializer_list<std::string_view> needed,
-               const CaseBody& body) {
+int runProgram(const Program& spec, const CaseBody& body) {
+  const std::string_view program = spec.name;
   prepareProcess();
   int status = kExitClean;
   // Told with no memory of the heap's.
@@ -96,11 +105,12 @@ int runProgram(std::string_view program, std::initializer_list<std::string_view>
         writeFixed(program, problem.path, problem.line, problem.message);
       }
     };
-    forEachCase(body, report, noMemory);
+    FileLedger files(casePaths(spec.reads), casePaths(spec.writes));
+    forEachCase(body, files, report, noMemory);
     // After the per-case lines, which each tell a case's fate. Looking
     // needs memory; a run that has none left has told why already.
     if (keepMemoryAside()) {
-      for (const auto& problem : missingFolders(program, needed)) report(problem);
+      for (const auto& problem : missingFolders(program, {spec.folders.begin(), spec.folders.end()})) report(problem);
     }
     keepReportsOnScreen(program, status != kExitClean);
   } catch (const std::bad_alloc&) {

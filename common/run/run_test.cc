@@ -18,13 +18,15 @@ TEST(ForEachCaseTest, AThrowEndsOnlyItsCase) {
   std::vector<int> run;
   std::vector<std::string> told;
   std::vector<int> untold;
+  FileLedger files;
   forEachCase(
-      [&run](int i, const Report& report) {
+      [&run](int i, FileLedger&, const Report& report) {
         run.push_back(i);
         if (i == 2) throw std::bad_alloc();
         if (i == 3) throw std::length_error("basic_string::_M_create");
         report({casePath(kInputPrefix, i), 1, "done"});
       },
+      files,
       [&told](const Problem& problem) { told.push_back(formatProblem("ringscore", problem)); },
       [&untold](int i) { untold.push_back(i); });
   std::vector<int> all;
@@ -50,12 +52,14 @@ TEST(ForEachCaseTest, AThrowEndsOnlyItsCase) {
 TEST(ForEachCaseTest, AReportWithNoMemoryGoesTheFixedWay) {
   std::vector<int> run;
   std::vector<int> untold;
+  FileLedger files;
   forEachCase(
-      [&run](int i, const Report&) {
+      [&run](int i, FileLedger&, const Report&) {
         run.push_back(i);
         if (i == 1) throw std::bad_alloc();
       },
-      [](const Problem&) { throw std::bad_alloc(); }, [&untold](int i) { untold.push_back(i); });
+      files, [](const Problem&) { throw std::bad_alloc(); },
+      [&untold](int i) { untold.push_back(i); });
   EXPECT_EQ(run.size(), static_cast<std::size_t>(kCaseCount));
   EXPECT_EQ(untold, std::vector<int>{1});
 }
