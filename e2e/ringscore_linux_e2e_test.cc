@@ -418,6 +418,13 @@ TEST_F(RingscoreTest, EveryMemoryLimitIsToldInWords) {
       if (line.find(inputFile(1)) != std::string::npos) ++caseOne;
     }
     EXPECT_LE(caseOne, 1) << result.stderrText;
+    // A case that ran out of memory gives it all back: wherever case 1 got
+    // as far as its long string, the small cases after it are done.
+    if (scores(1).rfind(textLines({"1"}), 0) == 0) {
+      for (int i = 2; i <= common::kCaseCount; ++i) {
+        EXPECT_EQ(scores(i), textLines(kGoodScores)) << "case " << i << ": " << result.stderrText;
+      }
+    }
   }
   // Enough at last.
   const RunResult result = folder_.runWithMemoryLimit(RINGSCORE_EXE, limits.back());
