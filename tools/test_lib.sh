@@ -69,12 +69,19 @@ fi
 # shellcheck disable=SC2034 # for the scripts that source this
 programs_pattern="($(IFS='|'; echo "${programs[*]}"))"
 
+# unknown PROGRAM WHAT: a program of KIT_PROGRAMS that this file does not
+# know yet: says what it lacks, and fails.
+unknown() {
+  echo "FAIL: $1: tools/test_lib.sh does not know $2; add $1 to its case statements" >&2
+  return 1
+}
+
 # sample_of PROGRAM: the sample exercise folder of PROGRAM, in sample/.
 sample_of() {
   case $1 in
     ringscore) echo ring ;;
     casegen) echo records ;;
-    *) echo "FAIL: no sample for $1" >&2; return 1 ;;
+    *) unknown "$1" "its sample exercise folder in sample/" ;;
   esac
 }
 
@@ -85,7 +92,8 @@ sample_of() {
 exercise_folder() {
   case $1 in
     ringscore) ring_folder "$2" "$3" ;;
-    *) mkdir -p "$2/inputs" ;;
+    casegen) mkdir -p "$2/inputs" ;;
+    *) unknown "$1" "what its exercise folder holds" ;;
   esac
 }
 
@@ -94,7 +102,8 @@ exercise_folder() {
 writes_in() {
   case $1 in
     ringscore) echo outputs ;;
-    *) echo inputs ;;
+    casegen) echo inputs ;;
+    *) unknown "$1" "the folder it writes its case files in (none, for a program that writes none)" ;;
   esac
 }
 
@@ -109,7 +118,8 @@ ring_folder() {
 did_its_job() {
   case $1 in
     ringscore) scored "$2" "$3" ;;
-    *) records "$2" "$3" ;;
+    casegen) records "$2" "$3" ;;
+    *) unknown "$1" "what checks its work" ;;
   esac
 }
 

@@ -110,7 +110,9 @@ int runProgram(const Program& spec, const CaseBody& body) {
     // After the per-case lines, which each tell a case's fate. Looking
     // needs memory; a run that has none left has told why already.
     if (keepMemoryAside()) {
-      for (const auto& problem : missingFolders(program, {spec.folders.begin(), spec.folders.end()})) report(problem);
+      for (const auto& problem :
+           missingFolders(program, {spec.folders.begin(), spec.folders.end()}))
+        report(problem);
     }
     keepReportsOnScreen(program, status != kExitClean);
   } catch (const std::bad_alloc&) {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# What a run owns, for the Windows programs under wine: the file cmd sends
+# the reports to (`2> file`, which cmd opens for itself alone) is refused as
+# the reports' file, not told as held by another program; and two runs
+# started together in one folder never leave a file that is not one run's
+# whole work.
+#
+# Usage: run_files_wine_test.sh CASEGEN_EXE RINGSCORE_EXE SOURCE_DIR (with WINEPREFIX set)
+set -euo pipefail
+casegen=$1
+ringscore=$2
+source=$3
+# shellcheck source=tools/test_lib.sh
+. "$source/tools/test_lib.sh"
+# The Windows programs end their lines with CR LF.
+newline=$'\r\n'
+export WINEDEBUG=-all
+
+refusal="cannot open for writing: it is the file the reports go to (standard error), not a case file"
+
+# cmd's `2> outputs\output02.txt`: case 2 is refused, in the file itself;
+# the other cases are scored.
+ring="$work/ring"
+ring_folder "$ring" "$source/sample"
+cp "$ringscore" "$ring/ringscore.exe"
+status=0
+(cd "$ring" && "$wine" cmd /c 'ringscore.exe 2> outputs\output02.txt') </dev/null || status=$?
+[ "$status" = 1 ] || fail "ringscore with 2> outputs\\output02.txt exited with $status"
+[ "$(tr -d '\r' <"$ring/outputs/output02.txt")" = "ringscore: outputs\\output02.txt: $refusal" ] ||
+  fail "outputs\\output02.txt holds: $(cat "$ring/outputs/output02.txt")"
+for i in $cases; do
+  [ "$i" = 2 ] || [ "$(cat "$ring/outputs/output0$i.txt")" = "$(sed 's/$/\r/' "$source/e2e/sample-scores/output0$i.txt")" ] ||
+    fail "outputs\\output0$i.txt holds: $(cat "$ring/outputs/output0$i.txt")"
+done
+
+# casegen's `2> inputs\input03.txt`.
+records="$work/records"
+mkdir -p "$records/inputs"
+cp "$casegen" "$records/casegen.exe"
+status=0
+(cd "$records" && "$wine" cmd /c 'casegen.exe 2> inputs\input03.txt') </dev/null || status=$?
+[ "$status" = 1 ] || fail "casegen with 2> inputs\\input03.txt exited with $status"
+[ "$(tr -d '\r' <"$records/inputs/input03.txt")" = "casegen: inputs\\input03.txt: $refusal" ] ||
+  fail "inputs\\input03.txt holds: $(cat "$records/inputs/input03.txt")"
+
+# Two runs of casegen started together, 20 times: each file is whole, and a
+# run that did not write one says why.
+rm -f "$records/inputs/"*
+for trial in $(seq 1 20); do
+  (cd "$records" && "$wine" "$casegen" 2>"$work/one.txt"; echo $? >"$work/one-status.txt") </dev/null &
+  (cd "$records" && "$wine" "$casegen" 2>"$work/two.txt"; echo $? >"$work/two-status.txt") </dev/null &
+  wait
+  for run in one two; do
+    [ "$(cat "$work/$run-status.txt")" = 0 ] ||
+      fail "trial $trial: a run exited with $(cat "$work/$run-status.txt"): $(cat "$work/$run.txt")"
+  done
+  records "$records" "trial $trial"
+done
+
+finish "cmd's 2> file is the reports' file; two runs at once leave whole files"
