@@ -18,30 +18,29 @@ export WINEDEBUG=-all
 
 refusal="cannot open for writing: it is the file the reports go to (standard error), not a case file"
 
-# cmd's `2> outputs\output02.txt`: case 2 is refused, in the file itself;
-# the other cases are scored.
+# refused_in_cmd PROGRAM EXE FOLDER FILE: `PROGRAM.exe 2> FILE` in cmd, in
+# FOLDER, exits 1, and the refusal of that case file is in the file itself.
+refused_in_cmd() {
+  local program=$1 exe=$2 folder=$3 file=$4 status=0
+  cp "$exe" "$folder/$program.exe"
+  (cd "$folder" && "$wine" cmd /c "$program.exe 2> $file") </dev/null || status=$?
+  [ "$status" = 1 ] || fail "$program with 2> $file exited with $status"
+  [ "$(tr -d '\r' <"$folder/${file//\\//}")" = "$program: $file: $refusal" ] ||
+    fail "$file holds: $(cat "$folder/${file//\\//}")"
+}
+
+# ringscore's case 2 is refused; the other cases are scored.
 ring="$work/ring"
 ring_folder "$ring" "$source/sample"
-cp "$ringscore" "$ring/ringscore.exe"
-status=0
-(cd "$ring" && "$wine" cmd /c 'ringscore.exe 2> outputs\output02.txt') </dev/null || status=$?
-[ "$status" = 1 ] || fail "ringscore with 2> outputs\\output02.txt exited with $status"
-[ "$(tr -d '\r' <"$ring/outputs/output02.txt")" = "ringscore: outputs\\output02.txt: $refusal" ] ||
-  fail "outputs\\output02.txt holds: $(cat "$ring/outputs/output02.txt")"
+refused_in_cmd ringscore "$ringscore" "$ring" 'outputs\output02.txt'
 for i in $cases; do
   [ "$i" = 2 ] || [ "$(cat "$ring/outputs/output0$i.txt")" = "$(sed 's/$/\r/' "$source/e2e/sample-scores/output0$i.txt")" ] ||
     fail "outputs\\output0$i.txt holds: $(cat "$ring/outputs/output0$i.txt")"
 done
 
-# casegen's `2> inputs\input03.txt`.
 records="$work/records"
 mkdir -p "$records/inputs"
-cp "$casegen" "$records/casegen.exe"
-status=0
-(cd "$records" && "$wine" cmd /c 'casegen.exe 2> inputs\input03.txt') </dev/null || status=$?
-[ "$status" = 1 ] || fail "casegen with 2> inputs\\input03.txt exited with $status"
-[ "$(tr -d '\r' <"$records/inputs/input03.txt")" = "casegen: inputs\\input03.txt: $refusal" ] ||
-  fail "inputs\\input03.txt holds: $(cat "$records/inputs/input03.txt")"
+refused_in_cmd casegen "$casegen" "$records" 'inputs\input03.txt'
 
 # Two runs of casegen started together, 20 times: each file is whole, and a
 # run that did not write one says why.
