@@ -80,8 +80,8 @@ void forEachCase(const CaseBody& body, FileLedger& files, const Report& report,
   }
 }
 
-int runProgram(const Program& spec, const CaseBody& body) {
-  const std::string_view program = spec.name;
+int runProgram(const Program& described, const CaseBody& body) {
+  const std::string_view program = described.name;
   prepareProcess();
   int status = kExitClean;
   // Told with no memory of the heap's.
@@ -105,13 +105,13 @@ int runProgram(const Program& spec, const CaseBody& body) {
         writeFixed(program, problem.path, problem.line, problem.message);
       }
     };
-    FileLedger files(casePaths(spec.reads), casePaths(spec.writes));
+    FileLedger files(casePaths(described.reads), casePaths(described.writes));
     forEachCase(body, files, report, noMemory);
     // After the per-case lines, which each tell a case's fate. Looking
     // needs memory; a run that has none left has told why already.
     if (keepMemoryAside()) {
       for (const auto& problem :
-           missingFolders(program, {spec.folders.begin(), spec.folders.end()}))
+           missingFolders(program, {described.folders.begin(), described.folders.end()}))
         report(problem);
     }
     keepReportsOnScreen(program, status != kExitClean);
