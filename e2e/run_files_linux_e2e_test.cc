@@ -20,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A program, its exercise folder and what a whole run leaves there.
 struct Program {
   const char* name;
@@ -91,15 +86,15 @@ TEST_P(RunFilesTest, TwoRunsAtOnceLeaveWholeFiles) {
     const std::string both =
         "bash '" + (root / "both.sh").string() + "' '" + folder.path().string() + "'";
     ASSERT_EQ(std::system(both.c_str()), 0);
-    EXPECT_EQ(slurp(root / "one-status.txt"), "0\n") << slurp(root / "one.txt");
-    EXPECT_EQ(slurp(root / "two-status.txt"), "0\n") << slurp(root / "two.txt");
+    EXPECT_EQ(folder.read("../one-status.txt"), "0\n") << folder.read("../one.txt");
+    EXPECT_EQ(folder.read("../two-status.txt"), "0\n") << folder.read("../two.txt");
     EXPECT_EQ(program.fault(folder), "");
   }
 }
 
 // A case file that is a link to /dev/stderr while the reports go down a
-// pipe is the reports' stream, and is refused as that; the other cases are
-// done.
+// pipe is the reports' stream, and is refused as that, the link left as it
+// was.
 TEST_P(RunFilesTest, ALinkToTheReportsPipeIsTheReportsStream) {
   const Program& program = GetParam();
   WorkFolder folder(program.folders);
@@ -111,9 +106,10 @@ TEST_P(RunFilesTest, ALinkToTheReportsPipeIsTheReportsStream) {
                               fs::absolute(program.exe).string() + " 2>&1 | cat >'" +
                               reports.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(slurp(reports), std::string(program.name) + ": " + written +
-                                ": cannot open for writing: it is the file the reports go to "
-                                "(standard error), not a case file\n");
+  EXPECT_EQ(folder.read("../piped.txt"),
+            std::string(program.name) + ": " + written +
+                ": cannot open for writing: it is the file the reports go to "
+                "(standard error), not a case file\n");
   EXPECT_TRUE(fs::is_symlink(folder.path() / written));
 }
 
