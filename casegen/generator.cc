@@ -25,7 +25,7 @@ void appendNumber(std::string& line, int value) {
 
 }  // namespace
 
-void writeInstance(const WriteLine& writeLine, Draw draw) {
+void writeInstance(common::CaseOutput& out, const Draw& draw) {
   const int n = draw(kMinRecords, kMaxRecords);
   // The count line waits for the first record, and goes out with it.
   std::string line;
@@ -42,7 +42,7 @@ void writeInstance(const WriteLine& writeLine, Draw draw) {
     line += ' ';
     appendNumber(line, c);
     line += '\n';
-    if (!writeLine(line)) return;
+    if (!out.write(line)) return;
     line.clear();
   }
 }
@@ -54,7 +54,8 @@ void generateCase(int caseNumber, common::FileLedger& files, const common::Repor
     report({pathone, 0, error->message()});
     return;
   }
-  writeInstance([&file](std::string_view line) { return file.write(line); }, random_tests::getRand);
+  common::CaseOutput out(&file);
+  writeInstance(out, random_tests::getRand);
   // Network and FUSE file systems may report a failed write only when the
   // file is closed, so the case is not done until that is checked.
   if (const auto error = file.close()) report({pathone, 0, error->message()});

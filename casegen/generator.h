@@ -9,7 +9,6 @@
 #define CASEGEN_GENERATOR_H_
 
 #include <functional>
-#include <string_view>
 
 #include "common/messages/problem.h"
 #include "common/platform/case_io.h"
@@ -17,17 +16,14 @@
 namespace casegen {
 
 // A draw of an int from [l, r]; the program's is random_tests::getRand.
-using Draw = int (*)(int l, int r);
+using Draw = std::function<int(int l, int r)>;
 
-// Where a line goes: returns false if it could not be written.
-using WriteLine = std::function<bool(std::string_view line)>;
-
-// Writes one instance through `writeLine`, its numbers drawn with `draw` in
-// the order they are written: the count, then each record's values left to
-// right, all three before its line. Each record line is handed over at
-// once, the count line with the first. Stops at the first line that could
-// not be written.
-void writeInstance(const WriteLine& writeLine, Draw draw);
+// Writes one instance to `out`, its numbers drawn with `draw` in the order
+// they are written: the count, then each record's values left to right,
+// all three before its line. Each record line is handed over at once, the
+// count line with the first. Stops at the first line that could not be
+// written.
+void writeInstance(common::CaseOutput& out, const Draw& draw);
 
 // Points standard output at the case's input file (created or truncated),
 // opened with `files`, the run's ledger; writes a fresh random instance to

@@ -10,27 +10,25 @@ namespace casegen {
 namespace {
 
 // What writeInstance writes with `draw`, as bytes.
-std::string instance(Draw draw) {
+std::string instance(const Draw& draw) {
   std::string bytes;
-  writeInstance(
-      [&bytes](std::string_view line) {
-        bytes += line;
-        return true;
-      },
-      draw);
+  common::CaseOutput out(&bytes);
+  writeInstance(out, draw);
   return bytes;
 }
 
-// A file that takes no more lines after the first stops the instance there.
+// A file with room for less than the first line takes nothing, and the
+// instance stops there: nothing more is drawn.
 TEST(WriteInstanceTest, StopsAtTheFirstLineNotWritten) {
-  int lines = 0;
-  writeInstance(
-      [&lines](std::string_view) {
-        ++lines;
-        return false;
-      },
-      [](int, int r) { return r; });
-  EXPECT_EQ(lines, 1);
+  int draws = 0;
+  std::string bytes;
+  common::CaseOutput full(&bytes, 5);
+  writeInstance(full, [&draws](int, int r) {
+    ++draws;
+    return r;
+  });
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(draws, 4);  // the count and the first record's three values
 }
 
 std::string lines(const std::string& line, int count) {
@@ -45,18 +43,14 @@ TEST(WriteInstanceTest, SmallestAndLargestFiles) {
   EXPECT_EQ(instance([](int, int r) { return r; }), "20\n" + lines("1000000 1000000 1000000", 20));
 }
 
-std::vector<std::pair<int, int>> calls;
-int lastDrawn = 0;
-
-// Records each draw's range and gives 2, 3, 4, ... in turn.
-int recordingDraw(int l, int r) {
-  calls.emplace_back(l, r);
-  return ++lastDrawn;
-}
-
 TEST(WriteInstanceTest, WritesEachValueInTheOrderItWasDrawn) {
-  calls.clear();
-  lastDrawn = 1;
+  std::vector<std::pair<int, int>> calls;
+  int lastDrawn = 1;
+  // Records each draw's range and gives 2, 3, 4, ... in turn.
+  const auto recordingDraw = [&](int l, int r) {
+    calls.emplace_back(l, r);
+    return ++lastDrawn;
+  };
   EXPECT_EQ(instance(recordingDraw), "2\n3 4 5\n6 7 8\n");
   const std::pair<int, int> value{1, 1000000};
   EXPECT_EQ(calls,

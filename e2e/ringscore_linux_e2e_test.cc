@@ -28,34 +28,21 @@
 namespace e2e {
 namespace {
 
-// `ringscore 2>&1 | head`, head gone: the reports are lost, the cases are not.
-TEST_F(RingscoreTest, AClosedReportPipeLosesOnlyTheReports) {
-  writeCases({{1, "x\n"}});
-  std::filesystem::remove(folder_.path() / "inputs" / "input03.txt");
-  const RunResult result = folder_.runWithClosedErrorPipe(RINGSCORE_EXE);
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(scores(1), "");
-  expectGoodScores(casesBut({1, 3}));
-}
-
-// A named pipe would hold the open until some program opened its other end.
+// A named pipe would hold the open until some program opened its other end
+// (a score file that is one: both programs' table).
 TEST_F(RingscoreTest, ANamedPipeIsReportedNotWaitedFor) {
   writeCases();
   std::filesystem::remove(folder_.path() / "inputs" / "input02.txt");
   ASSERT_EQ(::mkfifo((folder_.path() / "inputs" / "input02.txt").c_str(), 0644), 0);
-  ASSERT_EQ(::mkfifo((folder_.path() / "outputs" / "output04.txt").c_str(), 0644), 0);
   // A case file that is there, though no file, is not missing: no look-alike.
   folder_.write("inputs/input02.txt.txt", kGoodCase);
   const RunResult result = folder_.run(RINGSCORE_EXE, "", "timeout 60");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
-            (std::vector<std::string>{
-                "ringscore: inputs/input02.txt: cannot open for reading: it is a named pipe "
-                "(FIFO), not a file",
-                "ringscore: outputs/output04.txt: cannot open for writing: it is a named pipe "
-                "(FIFO), not a file"}));
+            std::vector<std::string>{"ringscore: inputs/input02.txt: cannot open for reading: it "
+                                     "is a named pipe (FIFO), not a file"});
   EXPECT_EQ(scores(2), "");
-  expectGoodScores(casesBut({2, 4}));
+  expectGoodScores(casesBut({2}));
 }
 
 // A script that swaps a case file for a named pipe while runs go on: what
@@ -129,23 +116,6 @@ TEST_F(RingscoreTest, ATerminalIsSaidToBeOne) {
                 "ringscore: " + outputFile(2) + ": cannot open for writing" + terminalWords,
                 "ringscore: " + inputFile(4) + ": cannot open for reading" + terminalWords}));
   expectGoodScores(casesBut({2, 4}));
-}
-
-// Started by a job runner with standard streams closed: every case lands in
-// its own file, and a report gives the true reason.
-TEST_F(RingscoreTest, ClosedStandardStreamsChangeNoCase) {
-  for (const char* closed : {"<&-", ">&-", "<&- >&-"}) {
-    SCOPED_TRACE(closed);
-    writeCases();
-    std::filesystem::remove(folder_.path() / "inputs" / "input01.txt");
-    const RunResult result = run(closed);
-    EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.stderrLines(),
-              std::vector<std::string>{"ringscore: " + inputFile(1) +
-                                       ": cannot open for reading: " + std::strerror(ENOENT)});
-    EXPECT_EQ(scores(1), "");
-    expectGoodScores(casesBut({1}));
-  }
 }
 
 // A grading sandbox's file-size limit: the write that crosses it fails, and
@@ -583,15 +553,5 @@ TEST_F(RingscoreTest, AWorkingFolderItMayNotLookInIsSaidToBe) {
   EXPECT_EQ(result.stderrLines(), expected);
 }
 
-TEST_F(RingscoreTest, WriteFailureIsReportedAndLaterCasesAreWritten) {
-  writeCases();
-  std::filesystem::create_symlink("/dev/full", folder_.path() / "outputs" / "output02.txt");
-  const RunResult result = run();
-  EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            std::vector<std::string>{"ringscore: " + shownPath(outputFile(2)) +
-                                     ": cannot write: " + std::strerror(ENOSPC)});
-  expectGoodScores(casesBut({2}));
-}
 }  // namespace
 }  // namespace e2e

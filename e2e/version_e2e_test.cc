@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "kit_programs.h"
+
 namespace e2e {
 namespace {
 
@@ -33,16 +35,16 @@ std::string versionValue(const std::string& program, const std::string& name) {
 }
 
 TEST(VersionResourceTest, EachProgramNamesProductDescriptionAndVersion) {
-  for (const std::string program : {CASEGEN_EXE, RINGSCORE_EXE}) {
+  for (const std::string program : kProgramFiles) {
     SCOPED_TRACE(program);
+    EXPECT_EQ(versionValue(program, "OriginalFilename"),
+              std::filesystem::path(program).filename().string());
     EXPECT_EQ(versionValue(program, "ProductName"), "casekit");
     EXPECT_EQ(versionValue(program, "ProductVersion"), KIT_VERSION);
     EXPECT_EQ(versionValue(program, "FileVersion"), KIT_VERSION);
     EXPECT_NE(versionValue(program, "FileDescription"), "");
     EXPECT_EQ(versionValue(program, "LegalCopyright"), KIT_COPYRIGHT);
   }
-  EXPECT_EQ(versionValue(RINGSCORE_EXE, "OriginalFilename"), "ringscore.exe");
-  EXPECT_EQ(versionValue(CASEGEN_EXE, "OriginalFilename"), "casegen.exe");
 }
 
 // The program's manifest (resource 1 of type RT_MANIFEST), or "".
@@ -63,7 +65,7 @@ std::string manifest(const std::string& program) {
 // Windows opens paths past 260 characters for a program that says it can,
 // where the long-path setting is on; and runs it as a program made for it.
 TEST(ManifestTest, EachProgramIsLongPathAwareAndNamesTheWindowsItSupports) {
-  for (const std::string program : {CASEGEN_EXE, RINGSCORE_EXE}) {
+  for (const std::string program : kProgramFiles) {
     SCOPED_TRACE(program);
     const std::string text = manifest(program);
     EXPECT_NE(text.find("<ws2:longPathAware>true</ws2:longPathAware>"), std::string::npos) << text;

@@ -32,7 +32,7 @@ std::vector<std::string> lines(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::string written;
-  ringscore::ScoreFile out(&written);
+  common::CaseOutput out(&written);
   int problems = 0;
   ringscore::TokenReader reader(ringscore_testing::memorySource(text));
   ringscore::scoreRingCase(reader, out, "in", [&problems](const common::Problem&) { ++problems; });

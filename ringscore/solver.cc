@@ -75,7 +75,7 @@ common::Problem noMemory(const std::string& path, std::int64_t line, const char*
 
 }  // namespace
 
-void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& path,
+void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::string& path,
                    const common::Report& report) {
   if (reader.skipPrefix(kUtf32LeBom) || reader.skipPrefix(kUtf32BeBom)) {
     report({path, 0, "is UTF-32 text; save it as ASCII or UTF-8"});
@@ -158,7 +158,7 @@ void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& pa
         report({path, line, "ring string " + common::quoteForMessage(a) + " " + *fault});
       }
     }
-    if (!scores.writeScore(countPoints(std::move(copy)))) return;
+    if (!writeScore(scores, countPoints(std::move(copy)))) return;
   }
   if (faults > kMaxRingStringReports) {
     const std::int64_t more = faults - kMaxRingStringReports;
@@ -192,7 +192,7 @@ void scoreCase(int caseNumber, common::FileLedger& files, const common::Report& 
     report({pathone, 0, error->message()});
     return;
   }
-  ScoreFile scores(&out);
+  common::CaseOutput scores(&out);
   common::CaseFile in;
   if (const auto error = in.open(pathon, Mode::kRead, files)) {
     report({pathon, 0, error->message() + lookAlikeHint(pathon)});

@@ -30,43 +30,22 @@
 
 namespace ringscore {
 
-// The score lines of one case, written to a case file or, for tests and
-// fuzzing, to memory. Each line is handed to the system before the next
-// ring string is scored; a write that fails is kept in the file, whose
-// close tells it.
-class ScoreFile {
- public:
-  // REQUIRES: `file` is open for writing and outlives this object.
-  explicit ScoreFile(common::CaseFile* file) : file_(file) {}
-  // REQUIRES: `memory` outlives this object.
-  explicit ScoreFile(std::string* memory) : memory_(memory) {}
-
-  // Writes `finres` on a line of its own. Returns false if the write failed.
-  // Inline: it runs once for every ring string.
-  // REQUIRES: no earlier write failed.
-  bool writeScore(int finres) {
-    char line[4];
-    char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
-    *end++ = '\n';
-    const std::string_view bytes(line, static_cast<std::size_t>(end - line));
-    if (memory_ != nullptr) {
-      memory_->append(bytes);
-      return true;
-    }
-    return file_->write(bytes);
-  }
-
- private:
-  common::CaseFile* file_ = nullptr;
-  std::string* memory_ = nullptr;
-};
+// Writes `finres` to `scores` on a line of its own. Returns false if the
+// write failed. Inline: it runs once for every ring string.
+// REQUIRES: no earlier write to `scores` failed.
+inline bool writeScore(common::CaseOutput& scores, int finres) {
+  char line[4];
+  char* end = std::to_chars(line, line + sizeof line - 1, finres).ptr;
+  *end++ = '\n';
+  return scores.write(std::string_view(line, static_cast<std::size_t>(end - line)));
+}
 
 // Scores the ring-case file that `reader` reads onto `scores`, one line per
 // ring string, and passes each problem found in the file to `report`; `path`
 // names it there. A failed read or write stops the scoring untold: the
 // file's source tells why (a CaseFile's close()).
 // REQUIRES: `reader` is fresh.
-void scoreRingCase(TokenReader& reader, ScoreFile& scores, const std::string& path,
+void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::string& path,
                    const common::Report& report);
 
 // Points standard output at the case's score file (created or truncated),

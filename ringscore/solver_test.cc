@@ -33,7 +33,7 @@ struct Scored {
 
 Scored score(TokenReader& reader) {
   Scored result;
-  ScoreFile scores(&result.scores);
+  common::CaseOutput scores(&result.scores);
   scoreRingCase(reader, scores, "in", [&result](const common::Problem& problem) {
     result.problems.push_back(common::formatProblem("ringscore", problem));
   });

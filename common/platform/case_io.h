@@ -50,6 +50,31 @@ struct FileId {
 };
 
 class FileLedger;
+class CaseFile;
+
+// Where a case's output lines go: a case file or, for tests and fuzzing,
+// memory. Both programs write through one, so a test of what a case writes
+// needs no file. Inline: ringscore writes once for every ring string.
+class CaseOutput {
+ public:
+  // REQUIRES: `file` is open for writing and outlives this object.
+  explicit CaseOutput(CaseFile* file) : file_(file) {}
+  // Memory that takes up to `room` bytes in all, as a full disk would: a
+  // write that does not fit writes nothing and fails.
+  // REQUIRES: `memory` outlives this object.
+  explicit CaseOutput(std::string* memory, std::size_t room = std::string::npos)
+      : memory_(memory), room_(room) {}
+
+  // Hands `bytes` over at once. Returns false if they could not all be
+  // written; the file's close() tells why.
+  // REQUIRES: no earlier write failed.
+  inline bool write(std::string_view bytes);
+
+ private:
+  CaseFile* file_ = nullptr;
+  std::string* memory_ = nullptr;
+  std::size_t room_ = 0;
+};
 
 // One case file, reached through a standard stream: standard output for
 // writing, standard input for reading. A case opens its files, uses them
@@ -173,6 +198,15 @@ class FileLedger {
   std::vector<Entry> files_;
   std::chrono::milliseconds otherRunWait_;
 };
+
+inline bool CaseOutput::write(std::string_view bytes) {
+  if (memory_ != nullptr) {
+    if (bytes.size() > room_ - memory_->size()) return false;
+    memory_->append(bytes);
+    return true;
+  }
+  return file_->write(bytes);
+}
 
 }  // namespace common
 

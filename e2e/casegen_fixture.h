@@ -1,6 +1,7 @@
-// What a casegen end-to-end test checks of the files a run leaves.
-#ifndef E2E_CASEGEN_CHECKS_H_
-#define E2E_CASEGEN_CHECKS_H_
+// The working folder of a casegen end-to-end test, `inputs`, and what a
+// test checks of the record files a run leaves there.
+#ifndef E2E_CASEGEN_FIXTURE_H_
+#define E2E_CASEGEN_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -46,19 +47,29 @@ inline std::string recordFileFault(const std::string& text) {
   return "";
 }
 
-inline std::string caseSet(const WorkFolder& folder) {
-  std::string all;
-  for (int i = 1; i <= common::kCaseCount; ++i) all += folder.read(inputFile(i));
-  return all;
-}
+class CasegenTest : public testing::Test {
+ protected:
+  explicit CasegenTest(std::vector<std::string> subfolders = {"inputs"}) : folder_(subfolders) {}
 
-inline void expectCaseFiles(const WorkFolder& folder, const std::vector<int>& cases) {
-  for (int i : cases) {
-    ASSERT_TRUE(folder.exists(inputFile(i))) << inputFile(i);
-    EXPECT_EQ(recordFileFault(folder.read(inputFile(i))), "") << inputFile(i);
+  // Every file of the run, one after another.
+  std::string caseSet() const {
+    std::string all;
+    for (int i = 1; i <= common::kCaseCount; ++i) all += folder_.read(inputFile(i));
+    return all;
   }
-}
+  void expectCaseFiles(const std::vector<int>& cases) const {
+    for (int i : cases) {
+      ASSERT_TRUE(folder_.exists(inputFile(i))) << inputFile(i);
+      EXPECT_EQ(recordFileFault(folder_.read(inputFile(i))), "") << inputFile(i);
+    }
+  }
+  RunResult run(const std::string& arguments = "", const std::string& launcher = "") const {
+    return folder_.run(CASEGEN_EXE, arguments, launcher);
+  }
+
+  WorkFolder folder_;
+};
 
 }  // namespace e2e
 
-#endif  // E2E_CASEGEN_CHECKS_H_
+#endif  // E2E_CASEGEN_FIXTURE_H_
