@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/messages/catalogue.h"
 #include "common/messages/problem.h"
 #include "ringscore/non_ascii.h"
 
@@ -114,18 +115,20 @@ std::optional<std::string> ringStringFault(std::string_view rings, std::int64_t 
   // Pasted text's look-alikes and an ANSI file's letters are named: the
   // name says more than the place.
   if (auto named = nonAsciiFault(rings, column)) return named;
-  if (rings.size() % 2 != 0) return "has an odd length";
+  namespace msg = common::msg;
+  const std::string quoted = common::quoteForMessage(rings);
+  if (rings.size() % 2 != 0) return msg::say(msg::kRingOddLength, {quoted});
   std::size_t i = 0;
   while (kPlaces.notColour[s[i]] == 0 && kPlaces.notRod[s[i + 1]] == 0) i += 2;
   if (kPlaces.notRod[s[i + 1]] != 0 && kPlaces.notColour[s[i]] == 0) ++i;
-  const std::string at = " at column " + std::to_string(column + static_cast<std::int64_t>(i));
-  if (i % 2 != 0) return "has a rod" + at + " that is not a digit 0 to 9";
+  const std::string at = std::to_string(column + static_cast<std::int64_t>(i));
+  if (i % 2 != 0) return msg::say(msg::kRingRod, {quoted, at});
   const unsigned char c = s[i];
-  const char* what = c >= '0' && c <= '9'     ? "a digit"
-                     : (c > 0x20 && c < 0x7F) ? "a punctuation mark"
-                                              : "a control character";
-  return std::string("has ") + what + " " + common::quoteForMessage(rings.substr(i, 1)) + at +
-         ", where a colour letter belongs";
+  const auto kind = c >= '0' && c <= '9'     ? msg::ColourPlaceKind::kDigit
+                    : (c > 0x20 && c < 0x7F) ? msg::ColourPlaceKind::kPunctuation
+                                             : msg::ColourPlaceKind::kControl;
+  return msg::say(msg::kRingColourPlace, {quoted, msg::kColourPlaceKinds[static_cast<int>(kind)],
+                                          common::quoteForMessage(rings.substr(i, 1)), at});
 }
 
 }  // namespace ringscore

@@ -18,13 +18,12 @@ namespace ringscore {
 // not '0' to '9', or a lone last character) is skipped, so any string is safe.
 int countPoints(std::string rings);
 
-// Returns what makes `rings` fall outside the ring-string format, or none
+// Returns the message that tells what makes `rings` fall outside the ring-string format, or none
 // for a well-formed string: a character that is not ASCII, named; an odd
 // length; or the first place that holds no ASCII letter where a colour
 // belongs, or no digit '0' to '9' where a rod does. A place is given as the
 // column of its line, `column` being the column, in characters, of the
-// string's first character. The text completes a sentence that starts
-// with the quoted string.
+// string's first character. The message quotes the string.
 std::optional<std::string> ringStringFault(std::string_view rings, std::int64_t column = 1);
 
 }  // namespace ringscore

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/messages/problem.h"
+
 namespace ringscore {
 namespace {
 
@@ -88,7 +90,10 @@ TEST(RingStringFaultTest, NamesWhatIsOutOfFormat) {
        1, "holds a character that is not ASCII (U+00E9) at column 5"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(ringStringFault(row.rings, row.column).value_or(""), row.fault) << row.rings;
+    const std::string said =
+        row.fault.empty() ? ""
+                          : "ring string " + common::quoteForMessage(row.rings) + " " + row.fault;
+    EXPECT_EQ(ringStringFault(row.rings, row.column).value_or(""), said) << row.rings;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/messages/catalogue.h"
 #include "common/messages/problem.h"
 #include "common/platform/platform.h"
 
@@ -28,37 +29,38 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string lookAlikeHint(const std::string& path) {
+std::optional<std::string> lookAlikeHint(const std::string& path,
+                                         const common::CaseFileError& error) {
+  namespace msg = common::msg;
+  if (error.why.reason != common::CaseFileError::Reason::kSystem) return std::nullopt;
   const fs::path wanted(path);
-  std::error_code error;
-  if (fs::exists(wanted, error) || error) return "";
+  std::error_code failed;
+  if (fs::exists(wanted, failed) || failed) return std::nullopt;
   const std::string name = pathText(wanted.filename());
   const std::string stem = pathText(wanted.stem());
-  // What Explorer, hiding the extension, shows of the file and takes as its
-  // new name: typing the whole name there would add a second ".txt".
-  const std::string typed = " (in Explorer, which hides the .txt, type " + stem + ")";
   // Names an author may have given the file instead, most likely first:
-  // Explorer's hidden ".txt" doubled, the wrong case, Excel's "Save As CSV",
-  // no extension, and no leading zero ("input5.txt").
+  // Explorer's hidden ".txt" doubled (what Explorer shows of it, and takes
+  // as its new name when typed, is the wanted name: typing that whole name
+  // there would add a second ".txt"), the wrong case, Excel's "Save As
+  // CSV", no extension, and no leading zero ("input5.txt").
   struct Candidate {
     std::string other;  // the name looked for, then the name found
-    std::string advice;
+    const msg::Entry& entry;
     bool present = false;
   };
   std::vector<Candidate> candidates = {
-      {name + ".txt", ""},                  // the advice names the file found, below
-      {"", ": rename it " + name + typed},  // a name in another case, found below
-      {stem + ".csv", ": rename it " + name + " (in Explorer, show file name extensions first)"},
-      {stem, ": rename it " + name},
+      {name + ".txt", msg::kMissingShownAs},
+      {"", msg::kMissingOtherCase},  // a name in another case, found below
+      {stem + ".csv", msg::kMissingCsv},
+      {stem, msg::kMissingNoExtension},
   };
   if (stem.size() >= 2 && stem[stem.size() - 2] == '0') {
     const std::string unpadded = stem.substr(0, stem.size() - 2) + stem.back();
-    candidates.push_back(
-        {unpadded + ".txt", ": rename it " + name + " (in Explorer, type " + stem + ")"});
+    candidates.push_back({unpadded + ".txt", msg::kMissingUnpadded});
   }
   std::vector<std::string> cased;
-  for (fs::directory_iterator it(wanted.parent_path(), error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(wanted.parent_path(), failed), end; !failed && it != end;
+       it.increment(failed)) {
     // Only a file can be the case file meant; a folder or a dangling link
     // of that name is not.
     std::error_code notFile;
@@ -77,20 +79,22 @@ std::string lookAlikeHint(const std::string& path) {
   }
   // The folder's order is the disk's; a sorted pick says the same every run.
   std::sort(cased.begin(), cased.end());
-  if (!cased.empty()) candidates[1] = {cased[0], candidates[1].advice, true};
+  if (!cased.empty()) {
+    candidates[1].other = cased[0];
+    candidates[1].present = true;
+  }
   const std::string folder = pathText(wanted.parent_path());
-  // Explorer shows the name found, less its hidden ".txt".
-  if (candidates[0].present) {
-    const std::string& found = candidates[0].other;
-    candidates[0].advice = ", which Explorer shows as " + found.substr(0, found.size() - 4) +
-                           ": rename it " + name + typed;
-  }
   for (const Candidate& candidate : candidates) {
-    if (candidate.present) {
-      return "; " + folder + " holds " + quoteForMessage(candidate.other) + candidate.advice;
+    if (!candidate.present) continue;
+    const std::string found = quoteForMessage(candidate.other);
+    if (&candidate.entry == &msg::kMissingShownAs) {
+      // Explorer shows the name found, less its hidden ".txt".
+      const std::string shown = candidate.other.substr(0, candidate.other.size() - 4);
+      return msg::say(candidate.entry, {error.why.value, folder, found, shown, name, stem});
     }
+    return msg::say(candidate.entry, {error.why.value, folder, found, name, stem});
   }
-  return "";
+  return std::nullopt;
 }
 
 }  // namespace ringscore

@@ -17,10 +17,14 @@ using common::pathText;
 
 namespace fs = std::filesystem;
 
+using Error = common::CaseFileError;
+const Error kGone{Error::Step::kOpenForReading, {Error::Reason::kSystem, "gone"}};
+
 // The hint for the missing file `wanted` in a fresh folder that holds
-// `files` (and `folders`), less the "; FOLDER holds " that starts it.
+// `files` (and `folders`), less the "...: gone; FOLDER holds " that starts
+// it, the open having failed with `error`.
 std::string hintAmong(const std::string& wanted, const std::vector<std::string>& files,
-                      const std::vector<std::string>& folders = {}) {
+                      const std::vector<std::string>& folders = {}, const Error& error = kGone) {
   const fs::path folder =
       fs::temp_directory_path() /
       ("casekit-look-alike-" +
@@ -29,8 +33,8 @@ std::string hintAmong(const std::string& wanted, const std::vector<std::string>&
   fs::create_directories(folder);
   for (const std::string& file : files) std::ofstream(folder / file) << "1\n";
   for (const std::string& name : folders) fs::create_directory(folder / name);
-  std::string hint = lookAlikeHint(pathText(folder / wanted));
-  const std::string start = "; " + pathText(folder) + " holds ";
+  std::string hint = lookAlikeHint(pathText(folder / wanted), error).value_or("");
+  const std::string start = "cannot open for reading: gone; " + pathText(folder) + " holds ";
   fs::remove_all(folder);
   if (hint.empty()) return "";
   EXPECT_EQ(hint.compare(0, start.size(), start), 0) << hint;
@@ -93,6 +97,13 @@ TEST(LookAlikeHintTest, ANameInAnotherCaseIsFoundLetterByLetter) {
 // is none.
 TEST(LookAlikeHintTest, AFolderIsNoLookAlike) {
   EXPECT_EQ(hintAmong("input02.txt", {}, {"input02.txt.txt", "input02"}), "");
+}
+
+// An open the kit refused for a reason of its own (a path too long for
+// Windows, say) is no missing file, whatever the folder holds.
+TEST(LookAlikeHintTest, AKitRefusalTakesNoHint) {
+  const Error tooLong{Error::Step::kOpenForReading, {Error::Reason::kPathTooLong, "300"}};
+  EXPECT_EQ(hintAmong("input02.txt", {"input02.txt.txt"}, {}, tooLong), "");
 }
 
 }  // namespace

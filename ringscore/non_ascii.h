@@ -11,16 +11,28 @@
 #include <string>
 #include <string_view>
 
+#include "common/messages/catalogue.h"
+
 namespace ringscore {
 
-// Words that name the first character of `text` that is not ASCII and give
-// its place as the column of its line, `column` being the column of the
-// text's first character; they complete a sentence that starts with the
-// quoted text ("holds a no-break space (U+00A0) at column 7"). The common
-// look-alikes of spaces, quotes, dashes, digits and letters are named,
-// others go by their code point, and a byte that is no UTF-8 by its value,
-// with what to do. None for ASCII text.
-std::optional<std::string> nonAsciiFault(std::string_view text, std::int64_t column = 1);
+// The catalogue's entries for a token that holds a character that is not
+// ASCII: a count's, or a ring string's.
+struct NonAsciiEntries {
+  const common::msg::Entry& named;
+  const common::msg::Entry& notUtf8;
+};
+inline constexpr NonAsciiEntries kInCount{common::msg::kCountNamed, common::msg::kCountNotUtf8};
+inline constexpr NonAsciiEntries kInRingString{common::msg::kRingNamed, common::msg::kRingNotUtf8};
+
+// The message, from `entries`, that quotes `text`, names its first
+// character that is not ASCII and gives its place as the column of its
+// line, `column` being the column of the text's first character ("ring
+// string "R3\xC2\xA0" holds a no-break space (U+00A0) at column 3"). The
+// common look-alikes of spaces, quotes, dashes, digits and letters are
+// named, others go by their code point, and a byte that is no UTF-8 by its
+// value, with what to do. None for ASCII text.
+std::optional<std::string> nonAsciiFault(std::string_view text, std::int64_t column = 1,
+                                         const NonAsciiEntries& entries = kInRingString);
 
 // How many characters an editor shows for `text`: a UTF-8 sequence is one,
 // and so is each byte that is no UTF-8.

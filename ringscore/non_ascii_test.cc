@@ -4,8 +4,15 @@
 
 #include <string>
 
+#include "common/messages/problem.h"
+
 namespace ringscore {
 namespace {
+
+// The message for a ring string `text` whose fault is `fault`.
+std::string said(const std::string& text, const std::string& fault) {
+  return "ring string " + common::quoteForMessage(text) + " " + fault;
+}
 
 // The first character that is not ASCII, named, at its place in characters.
 TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
@@ -42,15 +49,24 @@ TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
        "save it as UTF-8"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(nonAsciiFault(row.text).value_or(""), row.fault) << testing::PrintToString(row.text);
+    EXPECT_EQ(nonAsciiFault(row.text).value_or(""), said(row.text, row.fault))
+        << testing::PrintToString(row.text);
   }
   // A continuation byte alone is no character either.
-  EXPECT_EQ(nonAsciiFault("R\x80").value_or(""),
-            "holds a byte that is no UTF-8 (\\x80) at column 2; the file may have been saved as "
-            "ANSI: save it as UTF-8");
+  EXPECT_EQ(
+      nonAsciiFault("R\x80").value_or(""),
+      said("R\x80",
+           "holds a byte that is no UTF-8 (\\x80) at column 2; the file may have been saved as "
+           "ANSI: save it as UTF-8"));
   // The column of the text's first character counts too.
   EXPECT_EQ(nonAsciiFault("R3\xC2\xA0", 12).value_or(""),
-            "holds a no-break space (U+00A0) at column 14");
+            said("R3\xC2\xA0", "holds a no-break space (U+00A0) at column 14"));
+  // In a count, the count's words.
+  EXPECT_EQ(nonAsciiFault("1\xC2\xA0", 1, kInCount).value_or(""),
+            "count \"1\xC2\xA0\" holds a no-break space (U+00A0) at column 2");
+  EXPECT_EQ(nonAsciiFault("1\xD0", 1, kInCount).value_or(""),
+            "count \"1\\xD0\" holds a byte that is no UTF-8 (\\xD0) at column 2; the file may have "
+            "been saved as ANSI: save it as UTF-8");
 }
 
 // An editor's count: a UTF-8 sequence is one character, and so is each

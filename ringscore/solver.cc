@@ -1,10 +1,13 @@
 #include "ringscore/solver.h"
 
 #include <charconv>
+#include <functional>
+#include <limits>
 #include <new>
 #include <string_view>
 
 #include "common/cases/case_path.h"
+#include "common/messages/catalogue.h"
 #include "common/platform/case_io.h"
 #include "common/platform/platform.h"
 #include "ringscore/count_points.h"
@@ -14,6 +17,8 @@
 namespace ringscore {
 
 namespace {
+
+namespace msg = common::msg;
 
 // Byte-order marks that Windows editors and shells put at the start of text.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
@@ -27,20 +32,19 @@ constexpr std::string_view kUtf32BeBom("\0\0\xFE\xFF", 4);
 constexpr std::int64_t kMaxRingStringReports = 20;
 
 // Parses the count token as stream extraction reads a decimal int: an
-// optional sign, then digits. Returns what is wrong with it as a count a
-// case can have, or none.
-std::optional<std::string_view> parseCount(std::string_view token, int& t) {
+// optional sign, then digits. Returns the entry that tells what is wrong
+// with it as a count a case can have, or none.
+std::optional<std::reference_wrapper<const msg::Entry>> parseCount(std::string_view token, int& t) {
   std::string_view digits = token;
   if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
   const char* end = digits.data() + digits.size();
   const auto [ptr, ec] = std::from_chars(digits.data(), end, t);
   // Only digits alone can be out of range: "3000000000x" is no number at all.
-  if (ec == std::errc::invalid_argument || ptr != end) return "is not a decimal integer";
+  if (ec == std::errc::invalid_argument || ptr != end) return std::cref(msg::kCountNotInteger);
   if (ec == std::errc::result_out_of_range) {
-    return digits[0] == '-' ? "is negative"
-                            : "is larger than 2147483647, the largest count there can be";
+    return std::cref(digits[0] == '-' ? msg::kCountNegative : msg::kCountTooLarge);
   }
-  if (t < 0) return "is negative";
+  if (t < 0) return std::cref(msg::kCountNegative);
   return std::nullopt;
 }
 
@@ -55,22 +59,16 @@ bool looksLikeUtf16(std::string_view head) {
   return littleEndian || bigEndian;
 }
 
-common::Problem tooLong(const std::string& path, std::int64_t line, const char* what,
+common::Problem tooLong(const std::string& path, std::int64_t line, const msg::Entry& entry,
                         std::string_view start, std::size_t maxToken) {
-  return {path, line,
-          std::string(what) + " " + common::quoteForMessage(start) + " is longer than " +
-              std::to_string(maxToken) +
-              " bytes, too long to hold; the rest of the file is skipped"};
+  return {path, line, msg::say(entry, {common::quoteForMessage(start), std::to_string(maxToken)})};
 }
 
 // A token, or countPoints' copy of it, that the process has no memory for:
 // a limit a sandbox sets (ulimit -v), or a machine out of memory.
-common::Problem noMemory(const std::string& path, std::int64_t line, const char* what,
+common::Problem noMemory(const std::string& path, std::int64_t line, const msg::Entry& entry,
                          std::string_view start) {
-  return {path, line,
-          std::string(what) + " " + common::quoteForMessage(start) +
-              " is too long to hold in the memory this run may use; the rest of the file is "
-              "skipped"};
+  return {path, line, msg::say(entry, {common::quoteForMessage(start)})};
 }
 
 }  // namespace
@@ -78,26 +76,22 @@ common::Problem noMemory(const std::string& path, std::int64_t line, const char*
 void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::string& path,
                    const common::Report& report) {
   if (reader.skipPrefix(kUtf32LeBom) || reader.skipPrefix(kUtf32BeBom)) {
-    report({path, 0, "is UTF-32 text; save it as ASCII or UTF-8"});
+    report({path, 0, msg::say(msg::kUtf32)});
     return;
   }
   if (reader.skipPrefix(kUtf16LeBom) || reader.skipPrefix(kUtf16BeBom) ||
       looksLikeUtf16(reader.head(4))) {
-    report({path, 0, "is UTF-16 text; save it as ASCII or UTF-8"});
+    report({path, 0, msg::say(msg::kUtf16)});
     return;
   }
   // The mark alone spoils no score, but other readers of the file may choke on it.
   if (reader.skipPrefix(kUtf8Bom)) {
-    report({path, 1,
-            "starts with a UTF-8 byte-order mark; scored without it, but save the file as "
-            "UTF-8 without a byte-order mark"});
+    report({path, 1, msg::say(msg::kUtf8Bom)});
   }
   // Told once the reader has stopped, wherever the case ends.
   const auto reportCtrlZ = [&] {
     if (reader.ctrlZLine() != 0) {
-      report({path, reader.ctrlZLine(),
-              "a Ctrl-Z byte (0x1A) ends the file here on Windows; the rest of the file is not "
-              "read"});
+      report({path, reader.ctrlZLine(), msg::say(msg::kCtrlZ)});
     }
   };
   std::string_view a;
@@ -107,22 +101,24 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
     case TokenReader::Next::kToken:
       if (const auto fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
-        const auto pasted = nonAsciiFault(a, reader.column());
-        report({path, line,
-                "count " + common::quoteForMessage(a) + " " +
-                    (pasted ? *pasted : std::string(*fault))});
+        auto pasted = nonAsciiFault(a, reader.column(), kInCount);
+        if (!pasted) {
+          pasted = msg::say(*fault, {common::quoteForMessage(a),
+                                     std::to_string(std::numeric_limits<int>::max())});
+        }
+        report({path, line, std::move(*pasted)});
         return;
       }
       break;
     case TokenReader::Next::kEnd:
       reportCtrlZ();
-      report({path, 0, "the count of ring strings is missing"});
+      report({path, 0, msg::say(msg::kCountMissing)});
       return;
     case TokenReader::Next::kTooLong:
-      report(tooLong(path, line, "count", a, reader.maxToken()));
+      report(tooLong(path, line, msg::kCountTooLong, a, reader.maxToken()));
       return;
     case TokenReader::Next::kNoMemory:
-      report(noMemory(path, line, "count", a));
+      report(noMemory(path, line, msg::kCountNoMemory, a));
       return;
     case TokenReader::Next::kReadError:
       return;
@@ -142,7 +138,7 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
     try {
       copy = std::string(a);
     } catch (const std::bad_alloc&) {
-      report(noMemory(path, line, "ring string", a));
+      report(noMemory(path, line, msg::kRingNoMemory, a));
       return;
     }
     const std::int64_t column = reader.column() - (line == wideLine ? wideBytes : 0);
@@ -155,16 +151,14 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
       // A file of bad strings must not push the other cases' reports off
       // the screen.
       if (++faults <= kMaxRingStringReports) {
-        report({path, line, "ring string " + common::quoteForMessage(a) + " " + *fault});
+        report({path, line, std::move(*fault)});
       }
     }
     if (!writeScore(scores, countPoints(std::move(copy)))) return;
   }
   if (faults > kMaxRingStringReports) {
     const std::int64_t more = faults - kMaxRingStringReports;
-    report({path, 0,
-            std::to_string(more) + " more ring " + (more == 1 ? "string has" : "strings have") +
-                " problems that are not shown; they are scored as the ones above"});
+    report({path, 0, msg::say(msg::kMoreNotShown, {std::to_string(more)}, more)});
   }
   reportCtrlZ();
   // A read can fail after the last ring string was read whole, in the block
@@ -172,13 +166,11 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
   // tells.
   if (reader.readFailed()) return;
   if (got == TokenReader::Next::kTooLong) {
-    report(tooLong(path, line, "ring string", a, reader.maxToken()));
+    report(tooLong(path, line, msg::kRingTooLong, a, reader.maxToken()));
   } else if (got == TokenReader::Next::kNoMemory) {
-    report(noMemory(path, line, "ring string", a));
+    report(noMemory(path, line, msg::kRingNoMemory, a));
   } else if (found < t) {
-    report({path, 0,
-            "expected " + std::to_string(t) + (t == 1 ? " ring string" : " ring strings") +
-                ", found " + std::to_string(found)});
+    report({path, 0, msg::say(msg::kEndedEarly, {std::to_string(t), std::to_string(found)}, t)});
   }
 }
 
@@ -195,7 +187,7 @@ void scoreCase(int caseNumber, common::FileLedger& files, const common::Report& 
   common::CaseOutput scores(&out);
   common::CaseFile in;
   if (const auto error = in.open(pathon, Mode::kRead, files)) {
-    report({pathon, 0, error->message() + lookAlikeHint(pathon)});
+    report({pathon, 0, lookAlikeHint(pathon, *error).value_or(error->message())});
   } else {
     TokenReader::Options options;
     options.ctrlZEndsInput = common::kCtrlZEndsText;

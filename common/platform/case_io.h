@@ -21,16 +21,33 @@
 namespace common {
 
 // What went wrong with a case file, as one value: what was being done, and
-// the words for why (the system's, or the kit's own refusal). There is no
+// why: the system's words, or one of the kit's own refusals. There is no
 // error of nothing: each is made with both.
 struct CaseFileError {
   enum class Step { kOpenForReading, kOpenForWriting, kRead, kWrite };
+  enum class Reason {
+    kSystem,       // the system's words, in `value`
+    kSameFile,     // another file of the run, named in `value`
+    kFolder,       //
+    kNamedPipe,    // POSIX
+    kSocket,       // POSIX
+    kTerminal,     // POSIX
+    kReportsFile,  // the file standard error goes to
+    kHeld,         // another program holds it
+    kOtherRun,     // another run of the kit held it past the wait
+    kReadOnly,     // Windows
+    kPathTooLong,  // Windows: the full path's length in `value`
+  };
+  struct Why {
+    Reason reason;
+    std::string value;
+  };
   Step step;
-  std::string words;
+  Why why;
 
-  CaseFileError(Step what, std::string said) : step(what), words(std::move(said)) {}
+  CaseFileError(Step what, Why because) : step(what), why(std::move(because)) {}
 
-  // The report's message: what could not be done, then why.
+  // The report's message, from the catalogue.
   std::string message() const;
 };
 
@@ -178,11 +195,11 @@ class FileLedger {
   // /dev/stdin, while the new file is on descriptor 0).
   std::vector<Named> toRead() const;
 
-  // Words for why the file `id`, opened as `mode`, may not be a case file of
+  // Why the file `id`, opened as `mode`, may not be a case file of
   // this run, `toRead` being what toRead() gave before the open; none if it
   // may.
-  std::optional<std::string> refusal(const FileId& id, CaseFile::Mode mode,
-                                     const std::vector<Named>& toRead = {}) const;
+  std::optional<CaseFileError::Why> refusal(const FileId& id, CaseFile::Mode mode,
+                                            const std::vector<Named>& toRead = {}) const;
 
   // Notes that the run opened the file `id` as `path`, as `mode`.
   void add(const FileId& id, const std::string& path, CaseFile::Mode mode);

@@ -20,6 +20,8 @@ namespace common {
 namespace {
 
 using Step = CaseFileError::Step;
+using Reason = CaseFileError::Reason;
+using Why = CaseFileError::Why;
 
 std::error_code errnoCode(int error) { return {error, std::generic_category()}; }
 
@@ -44,31 +46,31 @@ std::optional<FileId> reportsFile() {
 }
 
 // What an opened case file must not be, by what it is. (A socket never
-// opens: see openFailureWords.)
-std::optional<std::string> notACaseFile(const struct stat& info, int fd) {
-  if (reportsFile() == idOf(info)) return std::string(case_io::kReportsWords);
-  if (S_ISFIFO(info.st_mode)) return std::string("it is a named pipe (FIFO), not a file");
-  if (S_ISDIR(info.st_mode)) return std::string("it is a folder, not a file");
-  if (S_ISCHR(info.st_mode) && ::isatty(fd)) return std::string("it is a terminal, not a file");
+// opens: see openFailure.)
+std::optional<Why> notACaseFile(const struct stat& info, int fd) {
+  if (reportsFile() == idOf(info)) return Why{Reason::kReportsFile, ""};
+  if (S_ISFIFO(info.st_mode)) return Why{Reason::kNamedPipe, ""};
+  if (S_ISDIR(info.st_mode)) return Why{Reason::kFolder, ""};
+  if (S_ISCHR(info.st_mode) && ::isatty(fd)) return Why{Reason::kTerminal, ""};
   return std::nullopt;
 }
 
-std::string openFailureWords(const std::string& path, int error) {
+Why openFailure(const std::string& path, int error) {
   // A folder refuses writing with EISDIR.
-  if (error == EISDIR) return "it is a folder, not a file";
+  if (error == EISDIR) return {Reason::kFolder, ""};
   // Still under a lease once the system's time for giving it back is up.
-  if (error == EWOULDBLOCK) return case_io::kHeldWords;
+  if (error == EWOULDBLOCK) return {Reason::kHeld, ""};
   // A socket, or a pipe with no program at its other end, refuses a
   // non-blocking open with ENXIO; so may a device with nothing behind it,
   // or a file system of its own accord. It is named only when the name is
   // seen to be one: a pipe may have been swapped away again by now.
   struct stat info;
   if (error == ENXIO && ::stat(path.c_str(), &info) == 0) {
-    if (reportsFile() == idOf(info)) return case_io::kReportsWords;
-    if (S_ISSOCK(info.st_mode)) return "it is a socket, not a file";
-    if (S_ISFIFO(info.st_mode)) return "it is a named pipe (FIFO), not a file";
+    if (reportsFile() == idOf(info)) return {Reason::kReportsFile, ""};
+    if (S_ISSOCK(info.st_mode)) return {Reason::kSocket, ""};
+    if (S_ISFIFO(info.st_mode)) return {Reason::kNamedPipe, ""};
   }
-  return errorText(errnoCode(error));
+  return {Reason::kSystem, errorText(errnoCode(error))};
 }
 
 // How long the system gives a lease holder to give a file back.
@@ -118,7 +120,7 @@ bool outwaitOtherRuns(int fd, bool forWriting, std::chrono::milliseconds wait) {
 namespace case_io {
 
 CaseFileError errorOf(CaseFileError::Step step, const std::error_code& code) {
-  return {step, errorText(code)};
+  return {step, {Reason::kSystem, errorText(code)}};
 }
 
 std::optional<FileId> idOfPath(const std::string& path) {
@@ -146,13 +148,13 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   const int fd = openCaseFile(path.c_str(), flags);
   if (fd < 0) {
     const int error = errno;
-    return CaseFileError{step, openFailureWords(path, error)};
+    return CaseFileError{step, openFailure(path, error)};
   }
   // Opened on a descriptor of its own and only then put on the stream's, so
   // that a file refused leaves nothing there.
-  const auto refuse = [fd, step](std::string words) {
+  const auto refuse = [fd, step](Why why) {
     ::close(fd);
-    return CaseFileError{step, std::move(words)};
+    return CaseFileError{step, std::move(why)};
   };
   struct stat info;
   if (::fstat(fd, &info) != 0) {
@@ -165,7 +167,7 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   const FileId id = regular ? idOf(info) : FileId{};
   if (auto refused = ledger.refusal(id, mode, toRead)) return refuse(std::move(*refused));
   if (regular && !outwaitOtherRuns(fd, forWriting, ledger.otherRunWait())) {
-    return refuse(case_io::kOtherRunWords);
+    return refuse({Reason::kOtherRun, ""});
   }
   // A device may heed O_NONBLOCK; the case reads and writes as any program.
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

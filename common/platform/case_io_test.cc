@@ -145,8 +145,7 @@ TEST_F(CaseFileTest, AFailedWriteIsWhatTheCloseTells) {
   EXPECT_FALSE(wrote);
   EXPECT_TRUE(failed);
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->step, CaseFileError::Step::kWrite);
-  EXPECT_EQ(error->words, std::strerror(ENOSPC));
+  EXPECT_EQ(error->message(), std::string("cannot write: ") + std::strerror(ENOSPC));
 }
 #endif
 
@@ -279,7 +278,10 @@ TEST(FileLedgerTest, AnUnknownIdentityMatchesNothing) {
   files.add(known, "outputs/output02.txt", Mode::kWrite);
   EXPECT_EQ(files.refusal(unknown, Mode::kWrite), std::nullopt);
   EXPECT_EQ(files.refusal(unknown, Mode::kRead), std::nullopt);
-  EXPECT_EQ(files.refusal(known, Mode::kRead), "it is the same file as outputs/output02.txt");
+  const auto same = files.refusal(known, Mode::kRead);
+  ASSERT_TRUE(same);
+  EXPECT_EQ(CaseFileError(CaseFileError::Step::kOpenForReading, *same).message(),
+            "cannot open for reading: it is the same file as outputs/output02.txt");
 }
 #ifndef _WIN32
 // A file that is not there, or is not a file, is refused in the words of
@@ -295,11 +297,9 @@ TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
   const bool outFree = ::fcntl(STDOUT_FILENO, F_GETFD) < 0;
   restore();
   ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->step, CaseFileError::Step::kOpenForReading);
-  EXPECT_EQ(missing->words, std::strerror(ENOENT));
+  EXPECT_EQ(missing->message(), std::string("cannot open for reading: ") + std::strerror(ENOENT));
   ASSERT_TRUE(folder);
-  EXPECT_EQ(folder->step, CaseFileError::Step::kOpenForWriting);
-  EXPECT_EQ(folder->words, "it is a folder, not a file");
+  EXPECT_EQ(folder->message(), "cannot open for writing: it is a folder, not a file");
   EXPECT_TRUE(inFree);
   EXPECT_TRUE(outFree);
 }
@@ -311,11 +311,13 @@ TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
 // author is told what to do, as for a held file.
 TEST(CaseFileErrorTest, ALockedRangeIsAHeldFileReadingOrWriting) {
   const std::error_code locked(ERROR_LOCK_VIOLATION, std::system_category());
-  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kRead, locked).words, case_io::kHeldWords);
-  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kWrite, locked).words, case_io::kHeldWords);
-  EXPECT_EQ(
-      case_io::errorOf(CaseFileError::Step::kRead, std::make_error_code(std::errc::io_error)).words,
-      std::strerror(EIO));
+  const std::string held = "the file is open in another program; close it there and run again";
+  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kRead, locked).message(), "cannot read: " + held);
+  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kWrite, locked).message(),
+            "cannot write: " + held);
+  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kRead, std::make_error_code(std::errc::io_error))
+                .message(),
+            std::string("cannot read: ") + std::strerror(EIO));
 }
 #endif
 

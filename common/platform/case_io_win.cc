@@ -22,6 +22,8 @@ namespace common {
 namespace {
 
 using Step = CaseFileError::Step;
+using Reason = CaseFileError::Reason;
+using Why = CaseFileError::Why;
 
 std::error_code systemCode(DWORD code) { return {static_cast<int>(code), std::system_category()}; }
 
@@ -92,34 +94,34 @@ std::wstring fullPath(const std::wstring& path) {
   return full;
 }
 
-std::string openFailureWords(const std::wstring& wide, DWORD system, bool forWriting) {
+Why openFailure(const std::wstring& wide, DWORD system, bool forWriting) {
   // cmd opens the file of `2> file` for itself alone: the file the reports
   // go to then refuses the open as a file held would.
   if (system == ERROR_SHARING_VIOLATION) {
     const auto reports = reportsFile();
-    if (reports && idOfName(wide) == *reports) return case_io::kReportsWords;
+    if (reports && idOfName(wide) == *reports) return {Reason::kReportsFile, ""};
   }
   if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION) {
-    return case_io::kHeldWords;
+    return {Reason::kHeld, ""};
   }
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   const bool there = attributes != INVALID_FILE_ATTRIBUTES;
-  if (there && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return "it is a folder, not a file";
+  if (there && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return {Reason::kFolder, ""};
   // Read-only keeps a file from being written, never from being read.
   if (forWriting && system == ERROR_ACCESS_DENIED && there &&
       (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return "the file is read-only; clear Read-only in its Properties and run again";
+    return {Reason::kReadOnly, ""};
   }
   // A path too long for Windows reads as one that is not there, though the
   // file (or, for writing, its folder) is.
   if (system == ERROR_FILE_NOT_FOUND || system == ERROR_PATH_NOT_FOUND) {
     const std::wstring full = fullPath(wide);
     const std::wstring needed = forWriting ? full.substr(0, full.find_last_of(L'\\')) : full;
-    if (const auto advice = longPathAdvice(full.size())) {
-      if (thereBeyondMaxPath(needed)) return *advice;
+    if (tooLongForWindows(full.size()) && thereBeyondMaxPath(needed)) {
+      return {Reason::kPathTooLong, std::to_string(full.size())};
     }
   }
-  return errorText(systemCode(system));
+  return {Reason::kSystem, errorText(systemCode(system))};
 }
 
 HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
@@ -130,8 +132,8 @@ namespace case_io {
 
 CaseFileError errorOf(CaseFileError::Step step, const std::error_code& code) {
   // A range that another program has locked, met reading or writing.
-  if (code == systemCode(ERROR_LOCK_VIOLATION)) return {step, kHeldWords};
-  return {step, errorText(code)};
+  if (code == systemCode(ERROR_LOCK_VIOLATION)) return {step, {Reason::kHeld, ""}};
+  return {step, {Reason::kSystem, errorText(code)}};
 }
 
 std::optional<FileId> idOfPath(const std::string& path) { return idOfName(toWide(path)); }
@@ -150,7 +152,7 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
   const int target = forWriting ? 1 : 0;
   // Shared as the C runtime's fopen shares a file. Not truncated until what
   // was opened has been looked at. A folder does not open (ERROR_ACCESS_DENIED,
-  // named by openFailureWords).
+  // named by openFailure).
   const std::wstring wide = toWide(path);
   const auto toRead = forWriting ? ledger.toRead() : std::vector<FileLedger::Named>{};
   const HANDLE handle = CreateFileW(
@@ -158,19 +160,19 @@ std::optional<CaseFileError> CaseFile::open(const std::string& path, Mode mode,
       nullptr, forWriting ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD system = GetLastError();
-    return CaseFileError{step, openFailureWords(wide, system, forWriting)};
+    return CaseFileError{step, openFailure(wide, system, forWriting)};
   }
-  const auto refuse = [handle, step](std::string words) {
+  const auto refuse = [handle, step](Why why) {
     CloseHandle(handle);
-    return CaseFileError{step, std::move(words)};
+    return CaseFileError{step, std::move(why)};
   };
   // A file on a disk, not a device such as NUL.
   const std::optional<FileId> onDisk = idOf(handle);
   const FileId id = onDisk.value_or(FileId{});
-  if (onDisk && reportsFile() == id) return refuse(case_io::kReportsWords);
+  if (onDisk && reportsFile() == id) return refuse({Reason::kReportsFile, ""});
   if (auto refused = ledger.refusal(id, mode, toRead)) return refuse(std::move(*refused));
   if (onDisk && !outwaitOtherRuns(handle, forWriting, ledger.otherRunWait())) {
-    return refuse(case_io::kOtherRunWords);
+    return refuse({Reason::kOtherRun, ""});
   }
   // In binary: the reader does text mode's work itself (see TokenReader),
   // and write() ends each line with CR LF itself.

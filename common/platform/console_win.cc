@@ -8,6 +8,8 @@
 #include <new>
 #include <string>
 
+#include "common/messages/catalogue.h"
+#include "common/messages/problem.h"
 #include "common/platform/console.h"
 #include "common/platform/wait_policy.h"
 #include "common/platform/win_utf16.h"
@@ -89,9 +91,8 @@ void writeReportLine(std::string_view line) {
 void keepReportsOnScreen(std::string_view program, bool reported) {
   const ConsoleFacts facts{reported, aloneInConsole(), kInputWasConsole, kErrorWasConsole};
   if (!shouldWaitForEnter(facts)) return;
-  writeReportLine(std::string(program) +
-                  ": press Enter to close this window (it closes by itself in " +
-                  std::to_string(kWaitForEnterMinutes) + " minutes)");
+  writeReportLine(formatProblem(
+      program, {"", 0, msg::say(msg::kPressEnter, {std::to_string(kWaitForEnterMinutes)})}));
   waitForEnter(static_cast<DWORD>(kWaitForEnterMinutes) * 60 * 1000);
 }
 

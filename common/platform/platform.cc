@@ -21,12 +21,4 @@ std::string asOneLine(std::string words) {
   }
 }
 
-std::optional<std::string> longPathAdvice(std::size_t fullLength) {
-  constexpr std::size_t kMaxPath = 260;
-  if (fullLength < kMaxPath) return std::nullopt;
-  return "the path is " + std::to_string(fullLength) +
-         " characters long, longer than Windows allows (259); move the exercise folder to a "
-         "shorter path, or turn on long paths in Windows";
-}
-
 }  // namespace common

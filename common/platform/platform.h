@@ -59,12 +59,10 @@ std::string errorText(const std::error_code& error);
 // and Japanese) go.
 std::string asOneLine(std::string words);
 
-// Windows opens no path of 260 characters or more unless its long-path
-// setting is on (the programs' manifest takes it up where it is). For a
-// case file that could not be opened, whose full path is `fullLength`
-// characters long: words that say so and what to do, or none for a
-// shorter path.
-std::optional<std::string> longPathAdvice(std::size_t fullLength);
+// Windows opens no path of kMaxPath characters or more unless its
+// long-path setting is on (the programs' manifest takes it up where it is).
+inline constexpr std::size_t kMaxPath = 260;
+inline constexpr bool tooLongForWindows(std::size_t fullLength) { return fullLength >= kMaxPath; }
 
 }  // namespace common
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/platform/case_io.h"
+
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -63,11 +65,12 @@ TEST(AsOneLineTest, EndsWithoutAFullStop) {
 // Where a case path is too long for Windows, the words say so and what to
 // do; up to 259 characters a path is fine.
 TEST(LongPathAdviceTest, FromMaxPathOn) {
-  EXPECT_FALSE(longPathAdvice(259).has_value());
-  ASSERT_TRUE(longPathAdvice(260).has_value());
-  EXPECT_EQ(*longPathAdvice(300),
-            "the path is 300 characters long, longer than Windows allows (259); move the exercise "
-            "folder to a shorter path, or turn on long paths in Windows");
+  EXPECT_FALSE(tooLongForWindows(259));
+  EXPECT_TRUE(tooLongForWindows(260));
+  using Error = CaseFileError;
+  EXPECT_EQ(Error(Error::Step::kOpenForWriting, {Error::Reason::kPathTooLong, "300"}).message(),
+            "cannot open for writing: the path is 300 characters long, longer than Windows allows "
+            "(259); move the exercise folder to a shorter path, or turn on long paths in Windows");
 }
 
 }  // namespace

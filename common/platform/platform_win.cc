@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "common/messages/catalogue.h"
 #include "common/platform/platform.h"
 #include "common/platform/win_utf16.h"
 
@@ -37,7 +38,9 @@ std::string errorText(const std::error_code& error) {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
-  if (length == 0 || words == nullptr) return "Windows error " + std::to_string(code);
+  if (length == 0 || words == nullptr) {
+    return msg::say(msg::kWindowsError, {std::to_string(code)});
+  }
   std::string text = toUtf8(std::wstring_view(words, length));
   LocalFree(words);
   return asOneLine(std::move(text));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/cases/case_path.h"
+#include "common/messages/catalogue.h"
 #include "common/platform/console.h"
 #include "common/platform/platform.h"
 #include "common/run/folders.h"
@@ -15,7 +16,7 @@ namespace common {
 
 namespace {
 
-constexpr char kRanOut[] = "the memory this run may use ran out; the case stopped";
+namespace msg = common::msg;
 
 // Appends `text` to the fixed buffer `line` of `size` bytes, cutting it
 // where the buffer ends.
@@ -69,13 +70,12 @@ void forEachCase(const CaseBody& body, FileLedger& files, const Report& report,
     } catch (const std::bad_alloc&) {
       // The block kept aside has been given back: there is room to tell it.
       try {
-        report({casePath(kInputPrefix, i), 0, kRanOut});
+        report({casePath(kInputPrefix, i), 0, msg::say(msg::kRanOut)});
       } catch (const std::bad_alloc&) {
         noMemory(i);
       }
     } catch (const std::exception& thrown) {
-      report(
-          {casePath(kInputPrefix, i), 0, std::string("the case stopped (") + thrown.what() + ")"});
+      report({casePath(kInputPrefix, i), 0, msg::say(msg::kCaseStopped, {thrown.what()})});
     }
   }
 }
@@ -88,7 +88,9 @@ int runProgram(const Program& described, const CaseBody& body) {
   const auto noMemory = [&status, program](int i) {
     status = kExitProblems;
     char path[kCasePathRoom];
-    writeFixed(program, std::string_view(path, spellCasePath(kInputPrefix, i, path)), 0, kRanOut);
+    // The entry has no places: its words are the line's, with no memory.
+    writeFixed(program, std::string_view(path, spellCasePath(kInputPrefix, i, path)), 0,
+               msg::kRanOut.words);
   };
   // Nothing may allocate before memory is set aside: a throw with none left
   // would end the run with no reason given.
