@@ -76,23 +76,29 @@ TEST_F(RingscoreTest, ANamedPipeSwappedInNeverHangsARun) {
 // nothing to an author.
 TEST_F(RingscoreTest, ASocketIsSaidToBeOne) {
   writeCases();
-  const auto socketPath = folder_.path() / "inputs" / "input03.txt";
-  std::filesystem::remove(socketPath);
-  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(listener, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
-  std::strcpy(address.sun_path, socketPath.c_str());
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0)
-      << std::strerror(errno);
+  std::filesystem::remove(folder_.path() / inputFile(3));
+  std::vector<int> listeners;
+  for (const std::string& file : {inputFile(3), outputFile(4)}) {
+    const auto socketPath = folder_.path() / file;
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    listeners.push_back(listener);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0)
+        << std::strerror(errno);
+  }
   const RunResult result = run();
-  ::close(listener);
+  for (const int listener : listeners) ::close(listener);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.stderrLines(),
-            std::vector<std::string>{"ringscore: " + inputFile(3) +
-                                     ": cannot open for reading: it is a socket, not a file"});
-  expectGoodScores(casesBut({3}));
+            (std::vector<std::string>{
+                "ringscore: " + inputFile(3) + ": cannot open for reading: it is a socket, not a file",
+                "ringscore: " + outputFile(4) +
+                    ": cannot open for writing: it is a socket, not a file"}));
+  expectGoodScores(casesBut({3, 4}));
 }
 
 // A terminal is no case file: a score file linked to one would show the

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/cases/case_path.h"
+#include "common/messages/report_log.h"
 #include "common/platform/case_io.h"
 
 #ifdef _WIN32
@@ -31,15 +32,6 @@ namespace fs = std::filesystem;
 namespace e2e {
 
 namespace {
-
-// Every report a test makes a program print is kept, where the build asks
-// for it (KIT_REPORT_LOG), for the test that checks each is documented:
-// appended in one write, as tests run side by side.
-void logReports(const std::string& text) {
-  const char* log = std::getenv("KIT_REPORT_LOG");
-  if (log == nullptr || *log == '\0' || text.empty()) return;
-  std::ofstream(log, std::ios::binary | std::ios::app) << text;
-}
 
 fs::path uniqueRoot() {
   static std::atomic<int> serial{0};
@@ -207,7 +199,7 @@ RunResult WorkFolder::run(const std::string& program, const std::string& argumen
     result.exitStatus = exitStatusOf(std::system(command.c_str()));
   }
   result.stderrText = slurp(errFile);
-  logReports(result.stderrText);
+  common::keepReportText(result.stderrText);
   return result;
 }
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/messages/catalogue.h"
+#include "common/messages/report_log.h"
+#include "common/platform/platform.h"
 #include "ringscore/testing/memory_source.h"
 
 namespace ringscore {
@@ -37,6 +40,13 @@ Scored score(TokenReader& reader) {
   scoreRingCase(reader, scores, "in", [&result](const common::Problem& problem) {
     result.problems.push_back(common::formatProblem("ringscore", problem));
   });
+  // A Ctrl-Z ends text only on Windows, though the tables make it end
+  // text everywhere: its line is Windows' alone.
+  for (const std::string& line : result.problems) {
+    if (common::kCtrlZEndsText || line.find(common::msg::say(common::msg::kCtrlZ)) == std::string::npos) {
+      common::keepReportLines({line});
+    }
+  }
   return result;
 }
 
@@ -178,6 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "",
             {"ringscore: in:1: count \"2\xC2\xA0\" holds a no-break space (U+00A0) at column 2"}},
+        // Notepad's "ANSI": a Cyrillic Р typed for the count's 1 is one byte.
+        Row{"CountInAnsi",
+            " \xD0\nR0G0B0\n",
+            false,
+            "",
+            {"ringscore: in:1: count \"\\xD0\" holds a byte that is no UTF-8 (\\xD0) at column 2; "
+             "the file may have been saved as ANSI: save it as UTF-8"}},
         Row{"Utf32BigEndian",
             std::string("\0\0\xFE\xFF\0\0\0"
                         "2",

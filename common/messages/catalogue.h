@@ -20,6 +20,7 @@
 //   {code}     a code point, U+XXXX
 //   {byte}     a byte, \xNN
 //   {system}   the system's own words for a failure
+//   {what}     the words an exception carries
 // Where an entry has a plural, say()'s `quantity` picks the form, so no
 // message is ever pieced together from singular and plural fragments.
 #ifndef COMMON_MESSAGES_CATALOGUE_H_
@@ -49,6 +50,7 @@ struct Entry {
   unsigned platforms;
   Where where;
   std::string_view untested = {};  // why no test here prints it; "" when one does
+  unsigned untestedOn = kBothPlatforms;  // where that holds
   Kind kind = Kind::kLine;
 };
 
@@ -157,7 +159,10 @@ inline constexpr Entry kOpenForReadingHeld{
     "",
     kRingscore,
     kBothPlatforms,
-    Where::kPath};
+    Where::kPath,
+    "on Linux only a write lease holds a file against reading, and no test here can take one on "
+    "a file that another process opens",
+    kLinux};
 inline constexpr Entry kOpenForWritingHeld{
     "open-for-writing-held",
     "cannot open for writing: the file is open in another program; close it there and run again",
@@ -224,6 +229,7 @@ inline constexpr Entry kWindowsError{
     kWindows,
     Where::kPath,
     "an error code Windows has no words for: no test here can make one",
+    kWindows,
     Kind::kSystemWords};
 
 // ---- A ring-case file that is missing, and the file the author probably meant.
@@ -405,7 +411,7 @@ inline constexpr Entry kRanOut{"ran-out",
                                kBothPlatforms,
                                Where::kPath};
 inline constexpr Entry kCaseStopped{
-    "case-stopped", "the case stopped ({system})", "", kBothPrograms, kBothPlatforms, Where::kPath};
+    "case-stopped", "the case stopped ({what})", "", kBothPrograms, kBothPlatforms, Where::kPath};
 inline constexpr Entry kPressEnter{
     "press-enter",
     "press Enter to close this window (it closes by itself in {number} minutes)",

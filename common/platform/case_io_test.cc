@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "common/messages/problem.h"
+#include "common/messages/report_log.h"
 #include "common/platform/case_io_shared.h"
 
 #ifdef _WIN32
@@ -257,12 +259,33 @@ TEST_F(CaseFileTest, AFileAnotherRunHoldsIsWaitedForThenTold) {
   if (!waited) (void)second.close();
   restore();
   ASSERT_TRUE(refused);
+  keepReportLines({formatProblem("casegen", {"inputs/input01.txt", 0, refused->message()})});
   EXPECT_EQ(refused->message(),
             "cannot open for writing: another run is using the file; let it end and run again");
   EXPECT_EQ(whileHeld, "2\nR0G0B0\nR1\n");
   EXPECT_FALSE(waited);
   EXPECT_TRUE(wrote);
   EXPECT_EQ(fileBytes(file_), std::string("1") + kLineEnd);
+}
+
+// A file another run is writing is not read half written: past the wait,
+// it is told, as the report gives it.
+TEST_F(CaseFileTest, AFileAnotherRunWritesIsToldWhenRead) {
+  using namespace std::chrono_literals;
+  FileLedger otherRun;
+  CaseFile writing;
+  ASSERT_FALSE(writing.open(file_.string(), Mode::kWrite, otherRun));
+  FileLedger impatient({}, {}, 50ms);
+  CaseFile reading;
+  const auto refused = reading.open(file_.string(), Mode::kRead, impatient);
+  (void)writing.close();
+  restore();
+  ASSERT_TRUE(refused);
+  const std::string line = formatProblem("ringscore", {"inputs/input01.txt", 0, refused->message()});
+  keepReportLines({line});
+  EXPECT_EQ(line,
+            "ringscore: inputs/input01.txt: cannot open for reading: another run is using the "
+            "file; let it end and run again");
 }
 
 // The identity of a file a share cannot tell (an index of 0) is the same as

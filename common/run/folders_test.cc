@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/messages/problem.h"
+#include "common/messages/report_log.h"
 #include "common/platform/platform.h"
 
 namespace common {
@@ -44,6 +45,7 @@ std::vector<std::string> problemsIn(
   fs::current_path(start);
   std::vector<std::string> lines;
   for (const Problem& problem : problems) lines.push_back(formatProblem("ringscore", problem));
+  keepReportLines(lines);
   fs::remove_all(root);
   return lines;
 }
@@ -97,6 +99,7 @@ TEST(MissingFoldersTest, AWorkingFolderThatIsGoneIsSaidToBe) {
   const auto problems = missingFolders("casegen", {"inputs"});
   fs::current_path(start);
   ASSERT_EQ(problems.size(), 1u);
+  keepReportLines({formatProblem("casegen", problems[0])});
   EXPECT_EQ(formatProblem("casegen", problems[0]),
             "casegen: the working folder was deleted (or replaced by a new one of the same "
             "name); go into it again (cd \"$PWD\" in a POSIX shell) and run casegen there");

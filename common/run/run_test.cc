@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/cases/case_path.h"
+#include "common/messages/catalogue.h"
+#include "common/messages/report_log.h"
 
 namespace common {
 namespace {
@@ -24,7 +26,7 @@ TEST(ForEachCaseTest, AThrowEndsOnlyItsCase) {
         run.push_back(i);
         if (i == 2) throw std::bad_alloc();
         if (i == 3) throw std::length_error("basic_string::_M_create");
-        report({casePath(kInputPrefix, i), 1, "done"});
+        report({casePath(kInputPrefix, i), 1, msg::say(msg::kUtf8Bom)});
       },
       files,
       [&told](const Problem& problem) { told.push_back(formatProblem("ringscore", problem)); },
@@ -39,10 +41,11 @@ TEST(ForEachCaseTest, AThrowEndsOnlyItsCase) {
     } else if (i == 3) {
       expected.push_back(path + ": the case stopped (basic_string::_M_create)");
     } else {
-      expected.push_back(path + ":1: done");
+      expected.push_back(path + ":1: " + msg::say(msg::kUtf8Bom));
     }
   }
   EXPECT_EQ(run, all);
+  keepReportLines(told);
   EXPECT_EQ(told, expected);
   EXPECT_TRUE(untold.empty());
 }
