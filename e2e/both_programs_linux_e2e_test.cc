@@ -56,6 +56,8 @@ const Program kPrograms[] = {
     {"ringscore", RINGSCORE_EXE, {"inputs", "outputs"}, outputFile, scoresFault, goodInputs},
 };
 
+void PrintTo(const Program& program, std::ostream* os) { *os << program.name; }
+
 class BothProgramsTest : public testing::TestWithParam<Program> {
  protected:
   BothProgramsTest() : program_(GetParam()), folder_(program_.folders) {

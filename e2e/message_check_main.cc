@@ -17,32 +17,11 @@
 #include <vector>
 
 #include "common/messages/catalogue.h"
-#include "common/platform/platform.h"
 #include "e2e/message_match.h"
 
 namespace {
 
 namespace msg = common::msg;
-
-// Every text this platform's system gives for a failure, as reports show it.
-std::set<std::string> systemWords() {
-  std::set<std::string> words;
-  for (int code = 1; code < 256; ++code) {
-    for (const std::error_category* category : {&std::generic_category(), &std::system_category()}) {
-      const std::error_code error(code, *category);
-      words.insert(common::errorText(error));
-      words.insert(error.message());
-    }
-  }
-#ifdef _WIN32
-  for (int code = 256; code < 16000; ++code) {
-    const std::error_code error(code, std::system_category());
-    words.insert(common::errorText(error));
-    words.insert(error.message());
-  }
-#endif
-  return words;
-}
 
 }  // namespace
 
@@ -56,7 +35,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> programs;
   std::istringstream names(argv[2]);
   for (std::string name; names >> name;) programs.push_back(name);
-  const e2e::MessageMatcher matcher(platform, programs, systemWords());
+  const e2e::MessageMatcher matcher(platform, programs, e2e::systemWords());
 
   int failures = 0;
   std::map<const msg::Entry*, std::string> printed;  // an example line of each
@@ -105,8 +84,7 @@ int main(int argc, char** argv) {
   }
   if (failures > 0) return 1;
   std::cout << "PASS: " << seen.size() - static_cast<std::size_t>(others)
-            << " lines, each one entry (and " << others
-            << " of the system's own); every entry of " << platformName
-            << " printed, or says why no test can\n";
+            << " lines, each one entry (and " << others << " of the system's own); every entry of "
+            << platformName << " printed, or says why no test can\n";
   return 0;
 }

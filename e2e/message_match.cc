@@ -1,7 +1,10 @@
 #include "e2e/message_match.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
+
+#include "common/platform/platform.h"
 
 namespace e2e {
 
@@ -33,7 +36,7 @@ bool isQuoted(std::string_view inside) {
   for (std::size_t i = 0; i < inside.size();) {
     if (inside[i] == '"') return false;
     if (inside[i] == '\\') {
-      if (inside.substr(i, 2) == "\\\"") {
+      if (inside.substr(i, 2) == "\\\"" || inside.substr(i, 2) == "\\\\") {
         i += 2;
       } else if (isByte(inside.substr(i, 4))) {
         i += 4;
@@ -63,8 +66,7 @@ bool isQuote(std::string_view text) {
 }
 
 bool isFile(std::string_view text) {
-  return !text.empty() && !hasControl(text) &&
-         text.find_first_of("/\\ ") == std::string_view::npos;
+  return !text.empty() && !hasControl(text) && text.find_first_of("/\\ ") == std::string_view::npos;
 }
 
 bool isCharacterName(std::string_view text) {
@@ -73,9 +75,8 @@ bool isCharacterName(std::string_view text) {
   }
   if (text == msg::kFullWidthOther || text == msg::kNotAscii) return true;
   const auto after = [&text](std::string_view start) {
-    return text.size() == start.size() + 1 && text.substr(0, start.size()) == start
-               ? text.back()
-               : '\0';
+    return text.size() == start.size() + 1 && text.substr(0, start.size()) == start ? text.back()
+                                                                                    : '\0';
   };
   const char digit = after(msg::kFullWidthDigit);
   const char letter = after(msg::kFullWidthLetter);
@@ -141,8 +142,8 @@ bool MessageMatcher::valid(std::string_view type, std::string_view value,
   if (type == "quote") return isQuote(value);
   if (type == "name") return isCharacterName(value);
   if (type == "kind") {
-    return std::find(std::begin(msg::kColourPlaceKinds), std::end(msg::kColourPlaceKinds),
-                     value) != std::end(msg::kColourPlaceKinds);
+    return std::find(std::begin(msg::kColourPlaceKinds), std::end(msg::kColourPlaceKinds), value) !=
+           std::end(msg::kColourPlaceKinds);
   }
   if (type == "code") {
     return value.size() >= 6 && value.size() <= 8 && value.substr(0, 2) == "U+" &&
@@ -153,6 +154,7 @@ bool MessageMatcher::valid(std::string_view type, std::string_view value,
     return !value.empty() && !hasControl(value) && value.find(')') == std::string_view::npos;
   }
   if (type == "system") {
+    if (systemWords_.empty()) return !value.empty() && !hasControl(value);
     if (systemWords_.count(std::string(value)) != 0) return true;
     for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
       const msg::Entry& entry = *msg::kCatalogue[k];
@@ -219,13 +221,34 @@ std::vector<const msg::Entry*> MessageMatcher::match(std::string_view line,
         continue;
       }
       std::vector<std::pair<std::string, std::string>> values;
-      for (std::size_t v = 0; v + 1 < flat.size(); v += 2) values.emplace_back(flat[v], flat[v + 1]);
+      for (std::size_t v = 0; v + 1 < flat.size(); v += 2)
+        values.emplace_back(flat[v], flat[v + 1]);
       if (!entry.plural.empty() && (quantityOf(values) != 1) != plural) continue;
       found.push_back(&entry);
       break;
     }
   }
   return found;
+}
+
+std::set<std::string> systemWords() {
+  std::set<std::string> words;
+  for (int code = 1; code < 256; ++code) {
+    for (const std::error_category* category :
+         {&std::generic_category(), &std::system_category()}) {
+      const std::error_code error(code, *category);
+      words.insert(common::errorText(error));
+      words.insert(error.message());
+    }
+  }
+#ifdef _WIN32
+  for (int code = 256; code < 16000; ++code) {
+    const std::error_code error(code, std::system_category());
+    words.insert(common::errorText(error));
+    words.insert(error.message());
+  }
+#endif
+  return words;
 }
 
 }  // namespace e2e

@@ -17,15 +17,15 @@ namespace e2e {
 class MessageMatcher {
  public:
   // `programs`: the names a line may start with. `systemWords`: every text
-  // the platform's system gives for a failure, as the reports show it.
+  // the platform's system gives for a failure, as the reports show it;
+  // none to take any text there (another platform's words).
   MessageMatcher(common::msg::Platforms platform, std::vector<std::string> programs,
                  std::set<std::string> systemWords);
 
   // The entries `line` is, of this platform and the line's program; entries
   // that stand in a place of it (the system's words) are added to `inside`.
-  std::vector<const common::msg::Entry*> match(std::string_view line,
-                                               std::vector<const common::msg::Entry*>* inside =
-                                                   nullptr) const;
+  std::vector<const common::msg::Entry*> match(
+      std::string_view line, std::vector<const common::msg::Entry*>* inside = nullptr) const;
 
  private:
   bool matches(std::string_view pattern, std::string_view text, const std::string& program,
@@ -38,6 +38,9 @@ class MessageMatcher {
   std::vector<std::string> programs_;
   std::set<std::string> systemWords_;
 };
+
+// Every text this platform's system gives for a failure, as reports show it.
+std::set<std::string> systemWords();
 
 }  // namespace e2e
 

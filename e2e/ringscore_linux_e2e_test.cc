@@ -93,11 +93,12 @@ TEST_F(RingscoreTest, ASocketIsSaidToBeOne) {
   const RunResult result = run();
   for (const int listener : listeners) ::close(listener);
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.stderrLines(),
-            (std::vector<std::string>{
-                "ringscore: " + inputFile(3) + ": cannot open for reading: it is a socket, not a file",
-                "ringscore: " + outputFile(4) +
-                    ": cannot open for writing: it is a socket, not a file"}));
+  EXPECT_EQ(
+      result.stderrLines(),
+      (std::vector<std::string>{
+          "ringscore: " + inputFile(3) + ": cannot open for reading: it is a socket, not a file",
+          "ringscore: " + outputFile(4) +
+              ": cannot open for writing: it is a socket, not a file"}));
   expectGoodScores(casesBut({3, 4}));
 }
 

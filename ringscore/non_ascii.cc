@@ -49,12 +49,15 @@ std::optional<std::string> nonAsciiFault(std::string_view text, std::int64_t col
   return msg::say(entries.named, {quoted, characterName(code), codePoint, place});
 }
 
-std::size_t characterCount(std::string_view text) {
+std::size_t columnCount(std::string_view text) {
   std::size_t count = 0;
   while (!text.empty()) {
     char32_t code = 0;
-    text.remove_prefix(std::max<std::size_t>(common::utf8Sequence(text, code), 1));
-    ++count;
+    const std::size_t length = common::utf8Sequence(text, code);
+    // Beyond U+FFFF a character is two UTF-16 units, as Notepad and VS
+    // Code count it.
+    count += length == 4 ? 2 : 1;
+    text.remove_prefix(std::max<std::size_t>(length, 1));
   }
   return count;
 }

@@ -1,7 +1,7 @@
 // What the solver says of a ring string or a count that holds a character
 // that is not ASCII: pasted from a web page or a word processor, or typed in
-// a file saved as ANSI. Columns are counted in characters, as an editor's
-// status bar counts them.
+// a file saved as ANSI. Columns are counted as an editor's status bar counts
+// them (see columnCount).
 #ifndef RINGSCORE_NON_ASCII_H_
 #define RINGSCORE_NON_ASCII_H_
 
@@ -34,9 +34,10 @@ inline constexpr NonAsciiEntries kInRingString{common::msg::kRingNamed, common::
 std::optional<std::string> nonAsciiFault(std::string_view text, std::int64_t column = 1,
                                          const NonAsciiEntries& entries = kInRingString);
 
-// How many characters an editor shows for `text`: a UTF-8 sequence is one,
-// and so is each byte that is no UTF-8.
-std::size_t characterCount(std::string_view text);
+// How many columns Notepad's status bar and VS Code count for `text`: a
+// character is one, a character beyond U+FFFF (an emoji) two, as they count
+// UTF-16 units, and each byte that is no UTF-8 one.
+std::size_t columnCount(std::string_view text);
 
 }  // namespace ringscore
 

@@ -69,13 +69,15 @@ TEST(NonAsciiFaultTest, NamesTheFirstCharacterThatIsNotAscii) {
             "been saved as ANSI: save it as UTF-8");
 }
 
-// An editor's count: a UTF-8 sequence is one character, and so is each
+// An editor's count: a UTF-8 sequence is one column (two beyond U+FFFF), and so is each
 // byte that is no UTF-8.
-TEST(CharacterCountTest, CountsAsAnEditorShows) {
-  EXPECT_EQ(characterCount(""), 0u);
-  EXPECT_EQ(characterCount("R3G3"), 4u);
-  EXPECT_EQ(characterCount("R3\xC2\xA0G3"), 5u);      // a no-break space
-  EXPECT_EQ(characterCount("\xE2\x80\x8B\xD0"), 2u);  // a zero-width space, a byte of ANSI
+TEST(ColumnCountTest, CountsAsAnEditorShows) {
+  EXPECT_EQ(columnCount(""), 0u);
+  EXPECT_EQ(columnCount("R3G3"), 4u);
+  EXPECT_EQ(columnCount("R3\xC2\xA0G3"), 5u);      // a no-break space
+  EXPECT_EQ(columnCount("\xE2\x80\x8B\xD0"), 2u);  // a zero-width space, a byte of ANSI
+  EXPECT_EQ(columnCount("\xF0\x9F\x98\x80"), 2u);  // an emoji: two UTF-16 units
+  EXPECT_EQ(columnCount("\xF0\x9F\x98"), 3u);      // one cut short: three bytes
 }
 
 }  // namespace

@@ -126,8 +126,9 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
 
   int found = 0;
   std::int64_t faults = 0;
-  // The reader counts columns in bytes, an editor in characters: the bytes
-  // more than characters of the strings before on the same line. Only a
+  // The reader counts columns in bytes, an editor in characters (UTF-16
+  // units): the bytes more than columns of the strings before on the same
+  // line. Only a
   // string out of format can hold a character that is not ASCII.
   std::int64_t wideLine = 0;
   std::int64_t wideBytes = 0;
@@ -147,7 +148,7 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
         wideLine = line;
         wideBytes = 0;
       }
-      wideBytes += static_cast<std::int64_t>(a.size() - characterCount(a));
+      wideBytes += static_cast<std::int64_t>(a.size() - columnCount(a));
       // A file of bad strings must not push the other cases' reports off
       // the screen.
       if (++faults <= kMaxRingStringReports) {

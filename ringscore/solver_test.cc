@@ -43,7 +43,8 @@ Scored score(TokenReader& reader) {
   // A Ctrl-Z ends text only on Windows, though the tables make it end
   // text everywhere: its line is Windows' alone.
   for (const std::string& line : result.problems) {
-    if (common::kCtrlZEndsText || line.find(common::msg::say(common::msg::kCtrlZ)) == std::string::npos) {
+    if (common::kCtrlZEndsText ||
+        line.find(common::msg::say(common::msg::kCtrlZ)) == std::string::npos) {
       common::keepReportLines({line});
     }
   }
@@ -188,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             "",
             {"ringscore: in:1: count \"2\xC2\xA0\" holds a no-break space (U+00A0) at column 2"}},
+        // An emoji is two columns, as Notepad and VS Code count them.
+        Row{"AnEmojiIsTwoColumns",
+            "2\nR0\xF0\x9F\x98\x80 R0#0\n",
+            false,
+            "0\n0\n",
+            {"ringscore: in:2: ring string \"R0\xF0\x9F\x98\x80\" holds a character that is not "
+             "ASCII (U+1F600) at column 3",
+             "ringscore: in:2: ring string \"R0#0\" has a punctuation mark \"#\" at column 8, "
+             "where "
+             "a colour letter belongs"}},
         // Notepad's "ANSI": a Cyrillic Р typed for the count's 1 is one byte.
         Row{"CountInAnsi",
             " \xD0\nR0G0B0\n",

@@ -78,11 +78,12 @@ std::string quoteForMessage(std::string_view text) {
     char32_t code = 0;
     const std::size_t length = utf8Sequence(text, code);
     const auto byte = static_cast<unsigned char>(text[0]);
-    if (byte == '"') {
-      quoted += "\\\"";
+    if (byte == '"' || byte == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(byte);
     } else if (length > 1 && !steersTheLine(code)) {
       quoted.append(text.substr(0, length));
-    } else if (length == 1 && shownAsIs(byte) && byte != '\\') {
+    } else if (length == 1 && shownAsIs(byte)) {
       quoted += static_cast<char>(byte);
     } else {
       for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k) {
@@ -100,7 +101,7 @@ std::string escapeControls(std::string_view name) {
   while (!name.empty()) {
     char32_t code = 0;
     const std::size_t length = utf8Sequence(name, code);
-    const bool control = code < 0x20 || (code >= 0x7f && code <= 0x9f);
+    const bool control = code < 0x20 || code == 0x7f || steersTheLine(code);
     if (length == 0 || control) {
       for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k) {
         appendEscaped(shown, static_cast<unsigned char>(name[k]));

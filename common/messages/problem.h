@@ -40,7 +40,7 @@ using Report = std::function<void(const Problem&)>;
 // characters is cut; UTF-8 shows as it is, but control characters,
 // invisible characters that steer a line (a zero-width space, the marks
 // that turn text right to left) and bytes that are no UTF-8 show as \xNN,
-// and a quote as \". Text that is one unprintable byte over and over (a
+// a quote as \" and a backslash as \\. Text that is one unprintable byte over and over (a
 // file of NUL bytes) shows three of them and says so.
 std::string quoteForMessage(std::string_view text);
 
@@ -54,9 +54,10 @@ std::size_t utf8Sequence(std::string_view text, char32_t& code);
 std::string escapedByte(unsigned char byte);
 
 // A name for a message, whole and on one line: control characters (a
-// newline, or U+009B, which a terminal takes as the start of a command) and
-// bytes that are no UTF-8 are shown as \xNN, and the rest, UTF-8 included,
-// as it is.
+// newline, or U+009B, which a terminal takes as the start of a command),
+// characters that steer the line as a quote's do (a right-to-left
+// override) and bytes that are no UTF-8 are shown as \xNN, and the rest,
+// UTF-8 included, as it is.
 std::string escapeControls(std::string_view name);
 
 }  // namespace common

@@ -21,7 +21,7 @@ TEST(ProblemTest, QuotesCaseTextSafely) {
   EXPECT_EQ(quoteForMessage(std::string("a\x01\xff", 3)), "\"a\\x01\\xFF\"");
   // Excel's CSV quotes each field; a quote shows as one, escaped.
   EXPECT_EQ(quoteForMessage("\"2\""), "\"\\\"2\\\"\"");
-  EXPECT_EQ(quoteForMessage("a\\b"), "\"a\\x5Cb\"");
+  EXPECT_EQ(quoteForMessage("a\\b"), "\"a\\\\b\"");
   // DEL is a control byte too, and the bytes either side of the printable ones.
   EXPECT_EQ(quoteForMessage("\x1F \x7E\x7F"), "\"\\x1F ~\\x7F\"");
   // A huge token does not flood the terminal; 40 characters are shown whole.
@@ -167,6 +167,8 @@ TEST(EscapeControlsTest, PassesUtf8AndEscapesTheRest) {
       {"\x80x", "\\x80x"},                                       // a continuation alone
       {"\xE2\x82", "\\xE2\\x82"},                                // cut short
       {"Jos\xC3\xA9 \xE5\xBC\xA0", "Jos\xC3\xA9 \xE5\xBC\xA0"},  // names authors have
+      // A right-to-left override would turn the rest of the line round.
+      {"ring\xE2\x80\xAEtxt", "ring\\xE2\\x80\\xAEtxt"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(escapeControls(row.name), row.shown) << testing::PrintToString(row.name);
