@@ -47,6 +47,7 @@ on_failing_fs "$ring/outputs" output02.txt env WINEDEBUG=-all "$wine" "$ringscor
 # The C runtime has no errno for what wine makes of EDQUOT, and calls it
 # "Invalid argument"; Windows' own words say what happened.
 ! grep -q "Invalid argument" "$work/stderr" || fail "not in the system's words: $(cat "$work/stderr")"
+keep_reports "$work/stderr"
 echo "ringscore reported: $(tr -d '\r' <"$work/stderr")"
 for i in $cases; do
   [ "$i" = 2 ] || [ "$(cat "$work/kept/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
@@ -83,6 +84,7 @@ if mount -t tmpfs -o size=16k tmpfs "$full" 2>/dev/null; then
     fail "casegen on a full disk reported: $(cat "$work/stderr")"
   ! grep -Eq "Invalid argument|No space left on device" "$work/stderr" ||
     fail "in the C runtime's words, not the system's: $(cat "$work/stderr")"
+  keep_reports "$work/stderr"
   echo "casegen on a full disk reported: $(head -n 1 "$work/stderr" | tr -d '\r')"
   umount "$full"
 fi
@@ -112,6 +114,7 @@ if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
   for i in $(seq 1 $((case_count - 1))); do
     [ "$(cat "$full/output0$i.txt")" = $'1\r\n0\r' ] || fail "outputs\\output0$i.txt is wrong"
   done
+  keep_reports "$work/stderr"
   echo "ringscore on a filling disk reported: $(tr -d '\r' <"$work/stderr")"
   umount "$full"
 fi

@@ -102,6 +102,8 @@ row() {
       fail_row "$name" "the report is not on screen: $report"
       return
     fi
+    screen "$name" | grep -E "^($programs_pattern): " >"$work/$name-screen.txt" || true
+    keep_reports "$work/$name-screen.txt"
     if [ -n "$action" ] &&
       ! (cd "$work/$name$under" && WINEDEBUG=-all "$wine" cmd /c "$action" >/dev/null 2>&1); then
       fail_row "$name" "while it waits, this fails: $action"

@@ -16,17 +16,19 @@ source=$3
 newline=$'\r\n'
 export WINEDEBUG=-all
 
-refusal="cannot open for writing: it is the file the reports go to (standard error), not a case file"
+refusal="it is the file the reports go to (standard error), not a case file"
 
-# refused_in_cmd PROGRAM EXE FOLDER FILE: `PROGRAM.exe 2> FILE` in cmd, in
-# FOLDER, exits 1, and the refusal of that case file is in the file itself.
+# refused_in_cmd PROGRAM EXE FOLDER FILE [reading]: `PROGRAM.exe 2> FILE` in
+# cmd, in FOLDER, exits 1, and the refusal of that case file (for writing,
+# or for reading) is in the file itself.
 refused_in_cmd() {
-  local program=$1 exe=$2 folder=$3 file=$4 status=0
+  local program=$1 exe=$2 folder=$3 file=$4 step=${5:-writing} status=0
   cp "$exe" "$folder/$program.exe"
   (cd "$folder" && "$wine" cmd /c "$program.exe 2> $file") </dev/null || status=$?
   [ "$status" = 1 ] || fail "$program with 2> $file exited with $status"
-  [ "$(tr -d '\r' <"$folder/${file//\\//}")" = "$program: $file: $refusal" ] ||
+  [ "$(tr -d '\r' <"$folder/${file//\\//}")" = "$program: $file: cannot open for $step: $refusal" ] ||
     fail "$file holds: $(cat "$folder/${file//\\//}")"
+  keep_reports "$folder/${file//\\//}"
 }
 
 # ringscore's case 2 is refused; the other cases are scored.
@@ -37,6 +39,12 @@ for i in $cases; do
   [ "$i" = 2 ] || [ "$(cat "$ring/outputs/output0$i.txt")" = "$(sed 's/$/\r/' "$source/e2e/sample-scores/output0$i.txt")" ] ||
     fail "outputs\\output0$i.txt holds: $(cat "$ring/outputs/output0$i.txt")"
 done
+
+# As a ring-case file, it is not read as one: its case alone is skipped.
+rm -rf "$ring"
+ring_folder "$ring" "$source/sample"
+refused_in_cmd ringscore "$ringscore" "$ring" 'inputs\input03.txt' reading
+[ ! -s "$ring/outputs/output03.txt" ] || fail "outputs\output03.txt holds: $(cat "$ring/outputs/output03.txt")"
 
 records="$work/records"
 mkdir -p "$records/inputs"

@@ -32,6 +32,14 @@ finish() {
   exit "$failed"
 }
 
+# keep_reports FILE...: the program's report lines in each FILE are kept
+# for the tests that check every line against the message catalogue, in
+# the log the build names (KIT_REPORT_LOG); nothing where it names none.
+keep_reports() {
+  [ -n "${KIT_REPORT_LOG-}" ] || return 0
+  cat "$@" | tr -d '\r' >>"$KIT_REPORT_LOG"
+}
+
 # Debian's wine64 itself, not the wrapper of the optional wine package.
 # shellcheck disable=SC2034 # for the scripts that source this
 wine=/usr/lib/wine/wine64

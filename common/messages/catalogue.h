@@ -192,7 +192,12 @@ inline constexpr Entry kReadSameFile =
         .means(
             "the ring-case file leads, by a link, to a score file this run wrote (on Linux "
             "also a link to `/dev/stdout`, its own case's score file); it is not read, and "
-            "its score file is left empty");
+            "its score file is left empty")
+        .untestedBecause(
+            "only a link that dangles until an earlier case makes its target, or one made "
+            "while the run goes on, leads there, and the tests here make no "
+            "symbolic links on Windows",
+            kWindows);
 inline constexpr Entry kWriteFolder =
     Entry("write-folder", kBothPrograms, kBothPlatforms, Where::kPath,
           "cannot open for writing: it is a folder, not a file")
@@ -354,7 +359,8 @@ inline constexpr Entry kWriteReadOnly =
         .egOnWindows(
             "ringscore: outputs\\output02.txt: cannot open for writing: the file is "
             "read-only; clear Read-only in its Properties and run again")
-        .means("the case file is marked read-only; the case is skipped");
+        .means("the case file is marked read-only; the case is skipped")
+        .untestedBecause("wine writes a file marked read-only", kWindows);
 inline constexpr Entry kWritePathTooLong =
     Entry("write-path-too-long", kBothPrograms, kWindows, Where::kPath,
           "cannot open for writing: the path is {number} characters long, longer than Windows "
@@ -473,8 +479,8 @@ inline constexpr Entry kCountTooLarge =
 inline constexpr Entry kCountNamed =
     Entry("count-named", kRingscore, kBothPlatforms, Where::kPathLine,
           "count {quote} holds {name} ({code}) at column {column}")
-        .eg("ringscore: inputs/input02.txt:1: count \"\xEF\xBC\x92\" holds a full-width digit 2 "
-            "(U+FF12) at column 1")
+        .eg("ringscore: inputs/input02.txt:1: count \"2\\xE2\\x80\\x8B\" holds a zero-width space "
+            "(U+200B) at column 2")
         .means(
             "a character that is not ASCII in the count, named as in a ring string; the score "
             "file is left empty");
@@ -504,7 +510,8 @@ inline constexpr Entry kCountNoMemory =
             "this run may use; the rest of the file is skipped")
         .means(
             "the count needs more memory than the run may have; the score file is left "
-            "empty");
+            "empty")
+        .untestedBecause("the tests here set no memory limit on Windows", kWindows);
 inline constexpr Entry kRingOddLength =
     Entry("ring-odd-length", kRingscore, kBothPlatforms, Where::kPathLine,
           "ring string {quote} has an odd length")
@@ -553,8 +560,9 @@ inline constexpr Entry kRingNotUtf8 =
             "UTF-8 (\\xD0) at column 1; the file may have been saved as ANSI: save it as UTF-8")
         .means(
             "a byte that no UTF-8 text holds: the file was saved in a code page, as Notepad's "
-            "\"ANSI\" saves it (here a Cyrillic \xD0\xA0, which looks like a Latin P, typed for "
-            "R; also a no-break space `\\xA0` or an \xC3\xA9 `\\xE9` of Western Europe's). "
+            "\"ANSI\" saves it (here a Cyrillic Er, which looks like a Latin P, typed for R; "
+            "also a no-break space `\\xA0` or an e with an acute accent `\\xE9` of Western "
+            "Europe's). "
             "Save the file as UTF-8; the string is still scored");
 inline constexpr Entry kRingTooLong =
     Entry("ring-too-long", kRingscore, kBothPlatforms, Where::kPathLine,
@@ -574,7 +582,8 @@ inline constexpr Entry kRingNoMemory =
         .means(
             "the ring string and the scorer's copy of it (32 MiB for the longest) need more "
             "memory than the run may have (a memory limit, `ulimit -v`); the scores written "
-            "before stay, and the later cases are done");
+            "before stay, and the later cases are done")
+        .untestedBecause("the tests here set no memory limit on Windows", kWindows);
 inline constexpr Entry kMoreNotShown =
     Entry("more-not-shown", kRingscore, kBothPlatforms, Where::kPath,
           "{count} more ring string has problems that are not shown; they are scored as the ones "

@@ -281,7 +281,8 @@ TEST_F(CaseFileTest, AFileAnotherRunWritesIsToldWhenRead) {
   (void)writing.close();
   restore();
   ASSERT_TRUE(refused);
-  const std::string line = formatProblem("ringscore", {"inputs/input01.txt", 0, refused->message()});
+  const std::string line =
+      formatProblem("ringscore", {"inputs/input01.txt", 0, refused->message()});
   keepReportLines({line});
   EXPECT_EQ(line,
             "ringscore: inputs/input01.txt: cannot open for reading: another run is using the "
@@ -335,12 +336,17 @@ TEST_F(CaseFileTest, AFileThatCannotBeOpenedLeavesNothingOnTheStream) {
 TEST(CaseFileErrorTest, ALockedRangeIsAHeldFileReadingOrWriting) {
   const std::error_code locked(ERROR_LOCK_VIOLATION, std::system_category());
   const std::string held = "the file is open in another program; close it there and run again";
-  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kRead, locked).message(), "cannot read: " + held);
-  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kWrite, locked).message(),
-            "cannot write: " + held);
-  EXPECT_EQ(case_io::errorOf(CaseFileError::Step::kRead, std::make_error_code(std::errc::io_error))
-                .message(),
-            std::string("cannot read: ") + std::strerror(EIO));
+  const std::string read = case_io::errorOf(CaseFileError::Step::kRead, locked).message();
+  const std::string written = case_io::errorOf(CaseFileError::Step::kWrite, locked).message();
+  const std::string failed =
+      case_io::errorOf(CaseFileError::Step::kRead, std::make_error_code(std::errc::io_error))
+          .message();
+  keepReportLines({formatProblem("ringscore", {"inputs\\input02.txt", 0, read}),
+                   formatProblem("casegen", {"inputs\\input03.txt", 0, written}),
+                   formatProblem("ringscore", {"inputs\\input02.txt", 0, failed})});
+  EXPECT_EQ(read, "cannot read: " + held);
+  EXPECT_EQ(written, "cannot write: " + held);
+  EXPECT_EQ(failed, std::string("cannot read: ") + std::strerror(EIO));
 }
 #endif
 

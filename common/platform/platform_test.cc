@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/messages/problem.h"
+#include "common/messages/report_log.h"
 #include "common/platform/case_io.h"
 
 #ifdef _WIN32
@@ -68,9 +70,20 @@ TEST(LongPathAdviceTest, FromMaxPathOn) {
   EXPECT_FALSE(tooLongForWindows(259));
   EXPECT_TRUE(tooLongForWindows(260));
   using Error = CaseFileError;
-  EXPECT_EQ(Error(Error::Step::kOpenForWriting, {Error::Reason::kPathTooLong, "300"}).message(),
+  const std::string writing =
+      Error(Error::Step::kOpenForWriting, {Error::Reason::kPathTooLong, "300"}).message();
+  const std::string reading =
+      Error(Error::Step::kOpenForReading, {Error::Reason::kPathTooLong, "260"}).message();
+  EXPECT_EQ(writing,
             "cannot open for writing: the path is 300 characters long, longer than Windows allows "
             "(259); move the exercise folder to a shorter path, or turn on long paths in Windows");
+  EXPECT_EQ(reading,
+            "cannot open for reading: the path is 260 characters long, longer than Windows allows "
+            "(259); move the exercise folder to a shorter path, or turn on long paths in Windows");
+#ifdef _WIN32  // only the Windows programs print them
+  keepReportLines({formatProblem("casegen", {"inputs\\input03.txt", 0, writing}),
+                   formatProblem("ringscore", {"inputs\\input02.txt", 0, reading})});
+#endif
 }
 
 }  // namespace
