@@ -23,7 +23,7 @@ cleanup_more() { "${tmux[@]}" kill-server 2>/dev/null || true; }
 # A UTF-8 terminal, as a Windows console shows every name.
 export LC_ALL=C.UTF-8
 tmux=(tmux -u -S "$work/tmux.sock" -f /dev/null)
-"${tmux[@]}" new-session -d -s idle -x 160 -y 40 'sleep 3600'
+"${tmux[@]}" new-session -d -s idle -x 400 -y 40 'sleep 3600'
 # A pane stays after its program ends, so a failed row can show its screen.
 "${tmux[@]}" set-option -g remain-on-exit on >/dev/null
 
@@ -84,7 +84,7 @@ row() {
   folder "$name" "$layout"
   # The pause lets the new terminal settle first, as a real one has before
   # anyone double-clicks: wine's console redraws the screen when it does.
-  "${tmux[@]}" new-session -d -s "$name" -x 160 -y 40 \
+  "${tmux[@]}" new-session -d -s "$name" -x 400 -y 40 \
     "sleep 1; cd '$work/$name$under' && env WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all $start;
      echo \$? >'$work/$name/status'"
 
@@ -102,7 +102,9 @@ row() {
       fail_row "$name" "the report is not on screen: $report"
       return
     fi
-    screen "$name" | grep -E "^($programs_pattern): " >"$work/$name-screen.txt" || true
+    # Its lines whole: the window is wide enough for the longest.
+    "${tmux[@]}" capture-pane -p -J -t "$name" | grep -E "^($programs_pattern): " \
+      >"$work/$name-screen.txt" || true
     keep_reports "$work/$name-screen.txt"
     if [ -n "$action" ] &&
       ! (cd "$work/$name$under" && WINEDEBUG=-all "$wine" cmd /c "$action" >/dev/null 2>&1); then
