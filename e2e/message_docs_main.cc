@@ -12,12 +12,17 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/messages/catalogue.h"
+#include "common/platform/wait_policy.h"
 #include "e2e/message_match.h"
+#include "ringscore/solver.h"
+#include "ringscore/token_reader.h"
 
 namespace {
 
@@ -40,6 +45,25 @@ constexpr Markers kText{
     "@@ Made from the message catalogue by tools/make_docs.sh (lines starting @@ are left "
     "out of the ZIP).",
     "@@ End of the entries made from the message catalogue."};
+
+// `text` with the programs' limits in place of the names that stand for
+// them, so that the documents follow the constants.
+std::string limits(std::string_view text) {
+  using ringscore::TokenReader;
+  std::string out(text);
+  const std::pair<std::string_view, std::string> kLimits[] = {
+      {"@LONGEST_TOKEN@", std::to_string(TokenReader::kLongestToken)},
+      {"@LONGEST_TOKEN_MIB@", std::to_string(TokenReader::kLongestToken / (1024 * 1024))},
+      {"@LARGEST_COUNT@", std::to_string(std::numeric_limits<int>::max())},
+      {"@REPORTS_SHOWN@", std::to_string(ringscore::kMaxRingStringReports)},
+      {"@WAIT_MINUTES@", std::to_string(common::kWaitForEnterMinutes)},
+  };
+  for (const auto& [name, value] : kLimits) {
+    for (std::size_t at; (at = out.find(name)) != std::string::npos;)
+      out.replace(at, name.size(), value);
+  }
+  return out;
+}
 
 bool startsWith(std::string_view text, std::string_view start) {
   return text.substr(0, start.size()) == start;
@@ -116,18 +140,18 @@ bool isLine(const msg::Entry& entry, unsigned platform) {
 
 std::string windowsExample(const msg::Entry& entry, std::size_t k) {
   if (!entry.windowsExamples[k].empty() || entry.platforms == msg::kWindows) {
-    return std::string(entry.windowsExamples[k]);
+    return limits(entry.windowsExamples[k]);
   }
-  return replaceAll(std::string(entry.examples[k]), "/", "\\");
+  return replaceAll(limits(entry.examples[k]), "/", "\\");
 }
 
 // The example for `program`: its own, or the first with its name put in.
 std::string exampleFor(const msg::Entry& entry, std::string_view program) {
   for (const std::string_view example : entry.examples) {
-    if (startsWith(example, std::string(program) + ": ")) return std::string(example);
+    if (startsWith(example, std::string(program) + ": ")) return limits(example);
   }
-  const std::string_view first = entry.examples[0];
-  return std::string(program) + std::string(first.substr(first.find(": ")));
+  const std::string first = limits(entry.examples[0]);
+  return std::string(program) + first.substr(first.find(": "));
 }
 
 std::string markdownRows() {
@@ -135,8 +159,8 @@ std::string markdownRows() {
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
     if (!isLine(entry, msg::kLinux)) continue;
-    out += "| `" + std::string(entry.examples[0]) + "` | " +
-           replaceAll(std::string(entry.meaning), "|", "\\|") + " |\n";
+    out += "| `" + limits(entry.examples[0]) + "` | " +
+           replaceAll(limits(entry.meaning), "|", "\\|") + " |\n";
   }
   return out;
 }
@@ -148,7 +172,8 @@ std::string roffEntries(std::string_view program) {
     const msg::Entry& entry = *msg::kCatalogue[k];
     if (!isLine(entry, msg::kLinux) || (entry.programs & bit) == 0) continue;
     out += ".TP\n" + roffLineStart(roffEscape(exampleFor(entry, program))) + "\n";
-    out += wrap(spans(roffEscape(sentence(entry.meaning)), "\\fB", "\\fR"), 78, "", roffLineStart);
+    out += wrap(spans(roffEscape(sentence(limits(entry.meaning))), "\\fB", "\\fR"), 78, "",
+                roffLineStart);
   }
   return out;
 }
@@ -160,8 +185,8 @@ std::string textEntries() {
     if (!isLine(entry, msg::kWindows)) continue;
     const std::string_view meaning =
         entry.windowsMeaning.empty() ? entry.meaning : entry.windowsMeaning;
-    out +=
-        windowsExample(entry, 0) + "\n" + wrap(spans(sentence(meaning), "", ""), 76, "    ") + "\n";
+    out += windowsExample(entry, 0) + "\n" +
+           wrap(spans(sentence(limits(meaning)), "", ""), 76, "    ") + "\n";
   }
   return out;
 }
@@ -192,7 +217,7 @@ bool examplesHold() {
         std::cerr << "message_docs: " << entry.name << " has no example or meaning\n";
       }
       for (const std::string_view example : entry.examples)
-        check(linuxLines, entry, std::string(example));
+        check(linuxLines, entry, limits(example));
     }
     if ((entry.platforms & msg::kWindows) != 0) {
       if (windowsExample(entry, 0).empty() || entry.meaning.empty()) {

@@ -28,9 +28,6 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::string_view kUtf32LeBom("\xFF\xFE\0\0", 4);
 constexpr std::string_view kUtf32BeBom("\0\0\xFE\xFF", 4);
 
-// How many bad ring strings of one file are told one by one.
-constexpr std::int64_t kMaxRingStringReports = 20;
-
 // Parses the count token as stream extraction reads a decimal int: an
 // optional sign, then digits. Returns the entry that tells what is wrong
 // with it as a count a case can have, or none.

@@ -30,6 +30,9 @@
 
 namespace ringscore {
 
+// How many bad ring strings of one file are told one by one.
+inline constexpr std::int64_t kMaxRingStringReports = 20;
+
 // Writes `finres` to `scores` on a line of its own. Returns false if the
 // write failed. Inline: it runs once for every ring string.
 // REQUIRES: no earlier write to `scores` failed.

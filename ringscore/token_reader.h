@@ -38,10 +38,13 @@ class TokenReader {
   // REQUIRES: `in` is open for reading and outlives the source.
   static Source fileSource(common::CaseFile& in);
 
+  // The longest token a file's reader holds.
+  static constexpr std::size_t kLongestToken = 16 * 1024 * 1024;
+
   struct Options {
     std::size_t blockSize = 64 * 1024;
-    std::size_t maxToken = 16 * 1024 * 1024;  // a longer token is not held
-    bool ctrlZEndsInput = false;              // as Windows' text mode reads a file
+    std::size_t maxToken = kLongestToken;  // a longer token is not held
+    bool ctrlZEndsInput = false;           // as Windows' text mode reads a file
   };
 
   enum class Next {

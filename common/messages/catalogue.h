@@ -471,7 +471,8 @@ inline constexpr Entry kCountNegative =
 inline constexpr Entry kCountTooLarge =
     Entry("count-too-large", kRingscore, kBothPlatforms, Where::kPathLine,
           "count {quote} is larger than {number}, the largest count there can be")
-        .eg("ringscore: inputs/input02.txt:1: count \"3000000000\" is larger than 2147483647, the "
+        .eg("ringscore: inputs/input02.txt:1: count \"3000000000\" is larger than @LARGEST_COUNT@, "
+            "the "
             "largest count there can be")
         .means(
             "digits alone, too many (`3000000000x` is not a decimal integer); the score file "
@@ -497,10 +498,12 @@ inline constexpr Entry kCountTooLong =
     Entry("count-too-long", kRingscore, kBothPlatforms, Where::kPathLine,
           "count {quote} is longer than {number} bytes, too long to hold; the rest of the file is "
           "skipped")
-        .eg("ringscore: inputs/input02.txt:1: count \"1111...\" is longer than 16777216 bytes, "
+        .eg("ringscore: inputs/input02.txt:1: count \"1111...\" is longer than @LONGEST_TOKEN@ "
+            "bytes, "
             "too long to hold; the rest of the file is skipped")
         .means(
-            "a first token of over 16 MiB (a disk image in the wrong folder); the score file "
+            "a first token of over @LONGEST_TOKEN_MIB@ MiB (a disk image in the wrong folder); the "
+            "score file "
             "is left empty");
 inline constexpr Entry kCountNoMemory =
     Entry("count-no-memory", kRingscore, kBothPlatforms, Where::kPathLine,
@@ -568,10 +571,12 @@ inline constexpr Entry kRingTooLong =
     Entry("ring-too-long", kRingscore, kBothPlatforms, Where::kPathLine,
           "ring string {quote} is longer than {number} bytes, too long to hold; the rest of the "
           "file is skipped")
-        .eg("ringscore: inputs/input02.txt:4: ring string \"RRRR...\" is longer than 16777216 "
+        .eg("ringscore: inputs/input02.txt:4: ring string \"RRRR...\" is longer than "
+            "@LONGEST_TOKEN@ "
             "bytes, too long to hold; the rest of the file is skipped")
         .means(
-            "a token of over 16 MiB (a file of NULs or a disk image in the wrong folder); the "
+            "a token of over @LONGEST_TOKEN_MIB@ MiB (a file of NULs or a disk image in the wrong "
+            "folder); the "
             "scores written before stay");
 inline constexpr Entry kRingNoMemory =
     Entry("ring-no-memory", kRingscore, kBothPlatforms, Where::kPathLine,
@@ -580,7 +585,8 @@ inline constexpr Entry kRingNoMemory =
         .eg("ringscore: inputs/input02.txt:4: ring string \"RRRR...\" is too long to hold in the "
             "memory this run may use; the rest of the file is skipped")
         .means(
-            "the ring string and the scorer's copy of it (32 MiB for the longest) need more "
+            "the ring string and the scorer's copy of it (twice @LONGEST_TOKEN_MIB@ MiB for the "
+            "longest) need more "
             "memory than the run may have (a memory limit, `ulimit -v`); the scores written "
             "before stay, and the later cases are done")
         .untestedBecause("the tests here set no memory limit on Windows", kWindows);
@@ -594,7 +600,8 @@ inline constexpr Entry kMoreNotShown =
         .eg("ringscore: inputs/input02.txt: 3 more ring strings have problems that are not shown; "
             "they are scored as the ones above")
         .means(
-            "after twenty reports of bad ring strings in one file, so that one bad file does "
+            "after @REPORTS_SHOWN@ reports of bad ring strings in one file, so that one bad file "
+            "does "
             "not push the other cases' reports off the screen; `1 more ring string has "
             "problems ...` for one. The score file stays complete");
 inline constexpr Entry kEndedEarly =
@@ -660,7 +667,7 @@ inline constexpr Entry kPressEnter =
     Entry("press-enter", kBothPrograms, kWindows, Where::kProgram,
           "press Enter to close this window (it closes by itself in {number} minutes)")
         .egOnWindows(
-            "ringscore: press Enter to close this window (it closes by itself in 5 "
+            "ringscore: press Enter to close this window (it closes by itself in @WAIT_MINUTES@ "
             "minutes)")
         .means(
             "the last line of a program started in a console window of its own (double-"
