@@ -1,7 +1,5 @@
 #include "common/messages/catalogue.h"
 
-#include <iterator>
-
 namespace common {
 namespace msg {
 
@@ -20,73 +18,6 @@ std::string say(const Entry& entry, std::initializer_list<std::string_view> valu
   }
   return text.append(words.substr(at));
 }
-
-const Entry* const kCatalogue[] = {
-    &kOpenForWritingFailed,
-    &kOpenForReadingFailed,
-    &kReadFailed,
-    &kWriteFailed,
-    &kWriteSameFile,
-    &kReadSameFile,
-    &kWriteFolder,
-    &kReadFolder,
-    &kWriteNamedPipe,
-    &kReadNamedPipe,
-    &kWriteSocket,
-    &kReadSocket,
-    &kWriteTerminal,
-    &kReadTerminal,
-    &kWriteReportsFile,
-    &kReadReportsFile,
-    &kOpenForWritingHeld,
-    &kOpenForReadingHeld,
-    &kReadHeld,
-    &kWriteHeld,
-    &kWriteOtherRun,
-    &kReadOtherRun,
-    &kWriteReadOnly,
-    &kWritePathTooLong,
-    &kReadPathTooLong,
-    &kWindowsError,
-    &kMissingShownAs,
-    &kMissingOtherCase,
-    &kMissingCsv,
-    &kMissingNoExtension,
-    &kMissingUnpadded,
-    &kCountMissing,
-    &kCountNotInteger,
-    &kCountNegative,
-    &kCountTooLarge,
-    &kCountNamed,
-    &kCountNotUtf8,
-    &kCountTooLong,
-    &kCountNoMemory,
-    &kRingOddLength,
-    &kRingRod,
-    &kRingColourPlace,
-    &kRingNamed,
-    &kRingNotUtf8,
-    &kRingTooLong,
-    &kRingNoMemory,
-    &kMoreNotShown,
-    &kEndedEarly,
-    &kCtrlZ,
-    &kUtf8Bom,
-    &kUtf16,
-    &kUtf32,
-    &kRanOut,
-    &kCaseStopped,
-    &kPressEnter,
-    &kNoFolder,
-    &kNoFolderCopy,
-    &kFolderIsFile,
-    &kFolderIsLinkToNothing,
-    &kFolderIsLinkToFile,
-    &kCannotLook,
-    &kFolderDeleted,
-    &kFolderUnknown,
-};
-const std::size_t kCatalogueSize = std::size(kCatalogue);
 
 }  // namespace msg
 }  // namespace common

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -779,9 +780,73 @@ inline constexpr Entry kFolderUnknown =
             "after the cases' own lines: the system could not give the working folder's name, "
             "for a reason of its own, in its words");
 
-// Every entry, in the order the documents give them.
-extern const Entry* const kCatalogue[];
-extern const std::size_t kCatalogueSize;
+// Every entry, in the order the documents give them: add a new one here too.
+inline constexpr const Entry* kCatalogue[] = {
+    &kOpenForWritingFailed,
+    &kOpenForReadingFailed,
+    &kReadFailed,
+    &kWriteFailed,
+    &kWriteSameFile,
+    &kReadSameFile,
+    &kWriteFolder,
+    &kReadFolder,
+    &kWriteNamedPipe,
+    &kReadNamedPipe,
+    &kWriteSocket,
+    &kReadSocket,
+    &kWriteTerminal,
+    &kReadTerminal,
+    &kWriteReportsFile,
+    &kReadReportsFile,
+    &kOpenForWritingHeld,
+    &kOpenForReadingHeld,
+    &kReadHeld,
+    &kWriteHeld,
+    &kWriteOtherRun,
+    &kReadOtherRun,
+    &kWriteReadOnly,
+    &kWritePathTooLong,
+    &kReadPathTooLong,
+    &kWindowsError,
+    &kMissingShownAs,
+    &kMissingOtherCase,
+    &kMissingCsv,
+    &kMissingNoExtension,
+    &kMissingUnpadded,
+    &kCountMissing,
+    &kCountNotInteger,
+    &kCountNegative,
+    &kCountTooLarge,
+    &kCountNamed,
+    &kCountNotUtf8,
+    &kCountTooLong,
+    &kCountNoMemory,
+    &kRingOddLength,
+    &kRingRod,
+    &kRingColourPlace,
+    &kRingNamed,
+    &kRingNotUtf8,
+    &kRingTooLong,
+    &kRingNoMemory,
+    &kMoreNotShown,
+    &kEndedEarly,
+    &kCtrlZ,
+    &kUtf8Bom,
+    &kUtf16,
+    &kUtf32,
+    &kRanOut,
+    &kCaseStopped,
+    &kPressEnter,
+    &kNoFolder,
+    &kNoFolderCopy,
+    &kFolderIsFile,
+    &kFolderIsLinkToNothing,
+    &kFolderIsLinkToFile,
+    &kCannotLook,
+    &kFolderDeleted,
+    &kFolderUnknown,
+};
+inline constexpr std::size_t kCatalogueSize = std::size(kCatalogue);
 
 // ---- The closed lists that places take their values from.
 
