@@ -12,10 +12,12 @@ version=$2
 # The programs, as the build lists them, named as a sentence names them:
 # "casegen and ringscore", each with SUFFIX.
 read -r -a programs <<<"${KIT_PROGRAMS:?the programs, as CMake lists them}"
+# With `inside`, each as the build tree holds it: "casegen/casegen".
 named() {
   local last=$((${#programs[@]} - 1)) k text=""
   for ((k = 0; k <= last; k++)); do
     if ((k == 0)); then :; elif ((k == last)); then text+=" and "; else text+=", "; fi
+    [ "${2-}" != inside ] || text+=${programs[k]}/
     text+=${programs[k]}$1
   done
   echo "$text"
@@ -54,13 +56,23 @@ $(named ""), in bin/, are casekit's own code under the MIT licence
    its text, and the library's own copyright file, follow. Its source is
    that Debian source package: \`apt-get source\` with the name and version
    above fetches it, and snapshot.debian.org keeps every version.
-   To relink the programs with a changed C library: unpack casekit's source,
-   casekit-$version-source.tar.gz, which is published beside this tarball
-   (listed in SHA256SUMS) and is under the MIT licence, and build it with
-   the preset that builds this tarball's programs
-   (cmake --workflow --preset ${release/linux-/linux-static-}), which links
-   them statically (the CMake option KIT_STATIC=ON), against your library;
-   its CONTRIBUTING.md says what the build needs.
+   To relink the programs with a changed C library, in an empty folder:
+   a. Unpack casekit's source, casekit-$version-source.tar.gz, which is
+      published beside this tarball (listed in SHA256SUMS) and is under the
+      MIT licence, and go into it:
+        tar -xzf casekit-$version-source.tar.gz
+        cd casekit-$version-source
+   b. Put the changed library's static archives (libc.a, libm.a,
+      libpthread.a) and start files (rcrt1.o, crti.o, crtn.o) in one
+      folder, DIR: glibc's own "make install" puts them in its prefix's lib.
+   c. Build the programs with the preset of this tarball's, linking from
+      DIR before the system's library (its CONTRIBUTING.md says what the
+      build needs: tools/packages.sh install build):
+        cmake --preset ${release/linux-/linux-static-} -DCMAKE_EXE_LINKER_FLAGS="-BDIR -LDIR"
+        cmake --build --preset ${release/linux-/linux-static-}
+      The programs are $(named "" inside) in
+      build/${release/linux-/linux-static-}, linked statically (the CMake
+      option KIT_STATIC=ON) with your library.
 
 2. The GNU C++ library (libstdc++) and GCC's runtime library (libgcc), from
    $(package "$gcc").
