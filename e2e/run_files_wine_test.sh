@@ -50,10 +50,10 @@ records="$work/records"
 mkdir -p "$records/inputs"
 refused_in_cmd casegen "$casegen" "$records" 'inputs\input03.txt'
 
-# Two runs of casegen started together, 20 times: each file is whole, and a
+# Two runs of casegen started together, 50 times: each file is whole, and a
 # run that did not write one says why.
 rm -f "$records/inputs/"*
-for trial in $(seq 1 20); do
+for trial in $(seq 1 50); do
   (cd "$records" && "$wine" "$casegen" 2>"$work/one.txt"; echo $? >"$work/one-status.txt") </dev/null &
   (cd "$records" && "$wine" "$casegen" 2>"$work/two.txt"; echo $? >"$work/two-status.txt") </dev/null &
   wait
