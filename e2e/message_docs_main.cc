@@ -134,8 +134,10 @@ std::string roffLineStart(std::string line) {
   return line[0] == '.' || line[0] == '\'' ? "\\&" + line : line;
 }
 
-bool isLine(const msg::Entry& entry, unsigned platform) {
-  return entry.kind == msg::Kind::kLine && (entry.platforms & platform) != 0;
+// An entry the documents list: a line of `platform`'s, or words that stand
+// in one (Windows' for an error it has no words for).
+bool listed(const msg::Entry& entry, unsigned platform) {
+  return (entry.platforms & platform) != 0;
 }
 
 std::string windowsExample(const msg::Entry& entry, std::size_t k) {
@@ -158,7 +160,7 @@ std::string markdownRows() {
   std::string out = "| message | meaning |\n|---|---|\n";
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
-    if (!isLine(entry, msg::kLinux)) continue;
+    if (!listed(entry, msg::kLinux)) continue;
     out += "| `" + limits(entry.examples[0]) + "` | " +
            replaceAll(limits(entry.meaning), "|", "\\|") + " |\n";
   }
@@ -170,7 +172,7 @@ std::string roffEntries(std::string_view program) {
   std::string out;
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
-    if (!isLine(entry, msg::kLinux) || (entry.programs & bit) == 0) continue;
+    if (!listed(entry, msg::kLinux) || (entry.programs & bit) == 0) continue;
     out += ".TP\n" + roffLineStart(roffEscape(exampleFor(entry, program))) + "\n";
     out += wrap(spans(roffEscape(sentence(limits(entry.meaning))), "\\fB", "\\fR"), 78, "",
                 roffLineStart);
@@ -182,7 +184,7 @@ std::string textEntries() {
   std::string out;
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
-    if (!isLine(entry, msg::kWindows)) continue;
+    if (!listed(entry, msg::kWindows)) continue;
     const std::string_view meaning =
         entry.windowsMeaning.empty() ? entry.meaning : entry.windowsMeaning;
     out += windowsExample(entry, 0) + "\n" +
@@ -200,7 +202,9 @@ bool examplesHold() {
   const auto check = [&hold](const e2e::MessageMatcher& matcher, const msg::Entry& entry,
                              const std::string& example) {
     if (example.empty()) return;
-    const auto entries = matcher.match(example);
+    std::vector<const msg::Entry*> inside;
+    auto entries = matcher.match(example, &inside);
+    entries.insert(entries.end(), inside.begin(), inside.end());
     for (const msg::Entry* found : entries) {
       if (found == &entry) return;
     }
@@ -210,7 +214,7 @@ bool examplesHold() {
   };
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
-    if (!isLine(entry, msg::kBothPlatforms)) continue;
+    if (!listed(entry, msg::kBothPlatforms)) continue;
     if ((entry.platforms & msg::kLinux) != 0) {
       if (entry.examples[0].empty() || entry.meaning.empty()) {
         hold = false;

@@ -154,8 +154,8 @@ bool MessageMatcher::valid(std::string_view type, std::string_view value,
     return !value.empty() && !hasControl(value) && value.find(')') == std::string_view::npos;
   }
   if (type == "system") {
-    if (systemWords_.empty()) return !value.empty() && !hasControl(value);
-    if (systemWords_.count(std::string(value)) != 0) return true;
+    // Words that stand for the system's own where it has none come first,
+    // so that they count as printed.
     for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
       const msg::Entry& entry = *msg::kCatalogue[k];
       std::vector<std::string> unused;
@@ -165,6 +165,8 @@ bool MessageMatcher::valid(std::string_view type, std::string_view value,
         return true;
       }
     }
+    if (systemWords_.empty()) return !value.empty() && !hasControl(value);
+    return systemWords_.count(std::string(value)) != 0;
   }
   return false;
 }

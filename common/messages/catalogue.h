@@ -388,11 +388,10 @@ inline constexpr Entry kReadPathTooLong =
 inline constexpr Entry kWindowsError =
     Entry("windows-error", kBothPrograms, kWindows, Where::kPath, "Windows error {number}")
         .systemWords()
-        .egOnWindows("ringscore: inputs\\input02.txt: cannot read: Windows error 1784")
+        .egOnWindows("ringscore: inputs\\input02.txt: cannot read: Windows error 536936447")
         .means(
             "stands for the system's words where Windows has none for what went wrong: the "
-            "number is Windows' error code")
-        .untestedBecause("an error code that Windows has no words for: no test here can make one");
+            "number is Windows' error code");
 
 // ---- A ring-case file that is missing, and the file the author probably meant.
 inline constexpr Entry kMissingShownAs =

@@ -44,6 +44,15 @@ TEST(ErrorTextTest, GivesTheSystemsWordsOnOneLine) {
     EXPECT_NE(words.back(), '.') << words;
   }
 }
+
+// A code Windows has no words for (one of an application's own, with the
+// customer bit set) is told by its number.
+TEST(ErrorTextTest, ACodeWithoutWordsIsToldByItsNumber) {
+  const std::string words = errorText(std::error_code(0x2000FFFF, std::system_category()));
+  EXPECT_EQ(words, "Windows error 536936447");
+  const CaseFileError failed(CaseFileError::Step::kRead, {CaseFileError::Reason::kSystem, words});
+  keepReportLines({formatProblem("ringscore", {"inputs\\input02.txt", 0, failed.message()})});
+}
 #endif
 
 // The system's words end a report's line: one line, no final full stop in
