@@ -168,7 +168,7 @@ std::string markdownRows() {
 }
 
 std::string roffEntries(std::string_view program) {
-  const unsigned bit = program == "casegen" ? msg::kCasegen : msg::kRingscore;
+  const unsigned bit = msg::programBit(program);
   std::string out;
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
@@ -196,8 +196,10 @@ std::string textEntries() {
 // Every example is a line of its entry: Linux's with the system's own
 // words, Windows' with any words there.
 bool examplesHold() {
-  const e2e::MessageMatcher linuxLines(msg::kLinux, {"casegen", "ringscore"}, e2e::systemWords());
-  const e2e::MessageMatcher windows(msg::kWindows, {"casegen", "ringscore"}, {});
+  std::vector<std::string> programs;
+  for (const msg::ProgramName& program : msg::kProgramNames) programs.emplace_back(program.name);
+  const e2e::MessageMatcher linuxLines(msg::kLinux, programs, e2e::systemWords());
+  const e2e::MessageMatcher windows(msg::kWindows, programs, {});
   bool hold = true;
   const auto check = [&hold](const e2e::MessageMatcher& matcher, const msg::Entry& entry,
                              const std::string& example) {

@@ -204,9 +204,7 @@ std::vector<const msg::Entry*> MessageMatcher::match(std::string_view line,
   const std::size_t colon = line.find(": ");
   if (colon == std::string_view::npos) return found;
   const std::string program(line.substr(0, colon));
-  unsigned programBit = 0;
-  if (program == "casegen") programBit = msg::kCasegen;
-  if (program == "ringscore") programBit = msg::kRingscore;
+  const unsigned programBit = msg::programBit(program);
   if (std::find(programs_.begin(), programs_.end(), program) == programs_.end()) return found;
   const std::string_view rest = line.substr(colon + 2);
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {

@@ -36,6 +36,20 @@ namespace common {
 namespace msg {
 
 enum Programs : unsigned { kCasegen = 1, kRingscore = 2, kBothPrograms = 3 };
+// The programs by the names their lines start with.
+struct ProgramName {
+  std::string_view name;
+  Programs bit;
+};
+inline constexpr ProgramName kProgramNames[] = {{"casegen", kCasegen}, {"ringscore", kRingscore}};
+
+// The bit of the program named `name`; 0 for a name the catalogue does not know.
+constexpr unsigned programBit(std::string_view name) {
+  for (const ProgramName& program : kProgramNames) {
+    if (program.name == name) return program.bit;
+  }
+  return 0;
+}
 enum Platforms : unsigned { kLinux = 1, kWindows = 2, kBothPlatforms = 3 };
 // What comes before the words: "PROGRAM: ", "PROGRAM: PATH: " or
 // "PROGRAM: PATH:LINE: ".
