@@ -1,15 +1,18 @@
 // Every form of report line the programs print, each written once, here: an
 // entry with a stable name, its words with typed places, the programs and
-// platforms that print it, and, for the few that no test here can make,
-// why. The programs put their messages together only with say(); the tests
-// match every line the programs print to exactly one entry (the
-// message_check tool), so words can change here and nowhere else.
+// platforms that print it, what the documents give of it (an example line,
+// and what it means and what to do), and, for the few that no test here can
+// make, why. The programs put their messages together only with say(); the
+// tests match every line the programs print to exactly one entry (the
+// message_check tool), and tools/make_docs.sh writes the documents' lists
+// from the entries, so words change here and nowhere else.
 //
 // A place in the words is its type in braces, filled in order by say():
 //   {path}     a case file or folder as messages spell it
 //   {file}     a file or folder name, with no folder before it
 //   {folders}  folder names, joined with " and "
 //   {program}  the program's name
+//   {line}     a 1-based line, after a path (Where::kPathLine)
 //   {column}   a 1-based column
 //   {count}    a count of things the line is about
 //   {number}   any other number
@@ -50,6 +53,7 @@ constexpr unsigned programBit(std::string_view name) {
   }
   return 0;
 }
+
 enum Platforms : unsigned { kLinux = 1, kWindows = 2, kBothPlatforms = 3 };
 // What comes before the words: "PROGRAM: ", "PROGRAM: PATH: " or
 // "PROGRAM: PATH:LINE: ".
