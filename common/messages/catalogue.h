@@ -216,7 +216,10 @@ inline constexpr Entry kReadSameFile =
             "only a link that dangles until an earlier case makes its target, or one made "
             "while the run goes on, leads there, and the tests here make no "
             "symbolic links on Windows",
-            kWindows);
+            kWindows)
+        .meansOnWindows(
+            "the ring-case file leads, by a link, to a score file this run wrote; it is not "
+            "read, and its score file is left empty");
 inline constexpr Entry kWriteFolder =
     Entry("write-folder", kBothPrograms, kBothPlatforms, Where::kPath,
           "cannot open for writing: it is a folder, not a file")
@@ -290,7 +293,7 @@ inline constexpr Entry kWriteReportsFile =
             "another name, or a link to `/dev/stderr`, also while standard error is a pipe; "
             "the case is skipped, and the reports are not written over")
         .meansOnWindows(
-            "the reports were sent to the case file (`2> outputs\\output02.txt` in "
+            "the reports were sent to the case file (`2> inputs\\input03.txt` in "
             "cmd); the case is skipped, and the reports are not written over");
 inline constexpr Entry kReadReportsFile =
     Entry("read-reports-file", kRingscore, kBothPlatforms, Where::kPath,
@@ -301,7 +304,10 @@ inline constexpr Entry kReadReportsFile =
         .means(
             "the ring-case file is where the reports go; it is not read as a case, and its "
             "score file is left empty. Standard error opened only for reading (`2< file`) "
-            "takes no reports, so that file is read as a case");
+            "takes no reports, so that file is read as a case")
+        .meansOnWindows(
+            "the reports were sent to the ring-case file (`2> inputs\\input02.txt` in cmd); "
+            "it is not read as a case, and its score file is left empty");
 inline constexpr Entry kOpenForWritingHeld =
     Entry("open-for-writing-held", kBothPrograms, kBothPlatforms, Where::kPath,
           "cannot open for writing: the file is open in another program; close it there and run "
@@ -607,7 +613,11 @@ inline constexpr Entry kRingNoMemory =
             "longest) need more "
             "memory than the run may have (a memory limit, `ulimit -v`); the scores written "
             "before stay, and the later cases are done")
-        .untestedBecause("the tests here set no memory limit on Windows", kWindows);
+        .untestedBecause("the tests here set no memory limit on Windows", kWindows)
+        .meansOnWindows(
+            "the computer, or a limit set on the program, has not the memory for the ring "
+            "string and a copy of it (twice @LONGEST_TOKEN_MIB@ MiB for the longest); the "
+            "scores written before stay, and the later cases are done");
 inline constexpr Entry kMoreNotShown =
     Entry("more-not-shown", kRingscore, kBothPlatforms, Where::kPath,
           "{count} more ring string has problems that are not shown; they are scored as the ones "
