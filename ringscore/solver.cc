@@ -98,12 +98,13 @@ void scoreRingCase(TokenReader& reader, common::CaseOutput& scores, const std::s
     case TokenReader::Next::kToken:
       if (const auto fault = parseCount(a, t)) {
         reportCtrlZ();  // it may be what cut the count short ("-" of "-5")
-        auto pasted = nonAsciiFault(a, reader.column(), kInCount);
-        if (!pasted) {
-          pasted = msg::say(*fault, {common::quoteForMessage(a),
-                                     std::to_string(std::numeric_limits<int>::max())});
+        // A pasted character says more than the count's form.
+        auto message = nonAsciiFault(a, reader.column(), kInCount);
+        if (!message) {
+          message = msg::say(*fault, {common::quoteForMessage(a),
+                                      std::to_string(std::numeric_limits<int>::max())});
         }
-        report({path, line, std::move(*pasted)});
+        report({path, line, std::move(*message)});
         return;
       }
       break;
