@@ -50,6 +50,8 @@ TEST(LookAlikeHintTest, NamesTheFileMeantAndWhatToType) {
     std::string hint;
   } rows[] = {
       {{"input02.txt"}, ""},
+      // A file that is there but could not be opened is no missing one.
+      {{"input02.txt", "input02.txt.txt"}, ""},
       {{"input03.txt", "notes.txt"}, ""},
       {{"input02.txt.txt"},
        "\"input02.txt.txt\", which Explorer shows as input02.txt: rename it input02.txt" + typed},
