@@ -3,8 +3,10 @@
 // and each entry of the platform was printed, unless it says why no test
 // here can print it.
 //
-// Usage: message_check linux|windows "PROGRAM..." LOG...
-//   Each LOG holds report lines, as the tests kept them.
+// Usage: message_check [--lines-only] linux|windows "PROGRAM..." LOG...
+//   Each LOG holds report lines, as the tests kept them. --lines-only
+//   checks the lines alone, for a build whose tests skip some (under the
+//   sanitizers, which no memory limit lets start).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -26,6 +28,11 @@ namespace msg = common::msg;
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool linesOnly = argc > 1 && std::string(argv[1]) == "--lines-only";
+  if (linesOnly) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4) {
     std::cerr << "usage: message_check linux|windows \"PROGRAM...\" LOG...\n";
     return 2;
@@ -70,6 +77,7 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < msg::kCatalogueSize; ++k) {
     const msg::Entry& entry = *msg::kCatalogue[k];
     if ((entry.platforms & platform) == 0) continue;
+    if (linesOnly) break;
     const bool wasPrinted = printed.count(&entry) != 0;
     const bool untested = !entry.untested.empty() && (entry.untestedOn & platform) != 0;
     if (!wasPrinted && !untested) {
@@ -84,7 +92,8 @@ int main(int argc, char** argv) {
   }
   if (failures > 0) return 1;
   std::cout << "PASS: " << seen.size() - static_cast<std::size_t>(others)
-            << " lines, each one entry (and " << others << " of the system's own); every entry of "
-            << platformName << " printed, or says why no test can\n";
+            << " lines, each one entry (and " << others << " of the system's own)";
+  if (!linesOnly) std::cout << "; every entry of " << platformName << " printed, or says why not";
+  std::cout << "\n";
   return 0;
 }
