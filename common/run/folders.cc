@@ -10,7 +10,6 @@
 namespace common {
 
 namespace fs = std::filesystem;
-namespace msg = common::msg;
 
 std::vector<Problem> missingFolders(std::string_view program,
                                     const std::vector<std::string_view>& needed) {

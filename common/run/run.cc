@@ -16,8 +16,6 @@ namespace common {
 
 namespace {
 
-namespace msg = common::msg;
-
 // Appends `text` to the fixed buffer `line` of `size` bytes, cutting it
 // where the buffer ends.
 void append(char* line, std::size_t size, std::size_t& used, std::string_view text) {
