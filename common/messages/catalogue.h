@@ -86,40 +86,32 @@ struct Entry {
   constexpr Entry(std::string_view id, unsigned by, unsigned on, Where at, std::string_view said)
       : name(id), programs(by), platforms(on), where(at), words(said) {}
 
-  constexpr Entry many(std::string_view said) const {
-    Entry e = *this;
-    e.plural = said;
-    return e;
-  }
-  constexpr Entry eg(std::string_view line) const {
-    Entry e = *this;
-    e.examples[e.examples[0].empty() ? 0 : 1] = line;
-    return e;
-  }
-  constexpr Entry means(std::string_view text) const {
-    Entry e = *this;
-    e.meaning = text;
-    return e;
-  }
+  constexpr Entry many(std::string_view said) const { return with(&Entry::plural, said); }
+  constexpr Entry eg(std::string_view line) const { return added(&Entry::examples, line); }
+  constexpr Entry means(std::string_view text) const { return with(&Entry::meaning, text); }
   constexpr Entry egOnWindows(std::string_view line) const {
-    Entry e = *this;
-    e.windowsExamples[e.windowsExamples[0].empty() ? 0 : 1] = line;
-    return e;
+    return added(&Entry::windowsExamples, line);
   }
   constexpr Entry meansOnWindows(std::string_view text) const {
-    Entry e = *this;
-    e.windowsMeaning = text;
-    return e;
+    return with(&Entry::windowsMeaning, text);
   }
   constexpr Entry untestedBecause(std::string_view why, unsigned on = kBothPlatforms) const {
+    return with(&Entry::untested, why).with(&Entry::untestedOn, on);
+  }
+  constexpr Entry systemWords() const { return with(&Entry::kind, Kind::kSystemWords); }
+
+ private:
+  // A copy with `field` set to `value`.
+  template <typename T>
+  constexpr Entry with(T Entry::*field, T value) const {
     Entry e = *this;
-    e.untested = why;
-    e.untestedOn = on;
+    e.*field = value;
     return e;
   }
-  constexpr Entry systemWords() const {
+  // A copy with `line` in the first free place of `lines`.
+  constexpr Entry added(std::string_view (Entry::*lines)[2], std::string_view line) const {
     Entry e = *this;
-    e.kind = Kind::kSystemWords;
+    (e.*lines)[(e.*lines)[0].empty() ? 0 : 1] = line;
     return e;
   }
 };
