@@ -86,21 +86,6 @@ struct Entry {
   constexpr Entry(std::string_view id, unsigned by, unsigned on, Where at, std::string_view said)
       : name(id), programs(by), platforms(on), where(at), words(said) {}
 
-  constexpr Entry many(std::string_view said) const { return with(&Entry::plural, said); }
-  constexpr Entry eg(std::string_view line) const { return added(&Entry::examples, line); }
-  constexpr Entry means(std::string_view text) const { return with(&Entry::meaning, text); }
-  constexpr Entry egOnWindows(std::string_view line) const {
-    return added(&Entry::windowsExamples, line);
-  }
-  constexpr Entry meansOnWindows(std::string_view text) const {
-    return with(&Entry::windowsMeaning, text);
-  }
-  constexpr Entry untestedBecause(std::string_view why, unsigned on = kBothPlatforms) const {
-    return with(&Entry::untested, why).with(&Entry::untestedOn, on);
-  }
-  constexpr Entry systemWords() const { return with(&Entry::kind, Kind::kSystemWords); }
-
- private:
   // A copy with `field` set to `value`.
   template <typename T>
   constexpr Entry with(T Entry::*field, T value) const {
@@ -114,6 +99,20 @@ struct Entry {
     (e.*lines)[(e.*lines)[0].empty() ? 0 : 1] = line;
     return e;
   }
+
+  constexpr Entry many(std::string_view said) const { return with(&Entry::plural, said); }
+  constexpr Entry eg(std::string_view line) const { return added(&Entry::examples, line); }
+  constexpr Entry means(std::string_view text) const { return with(&Entry::meaning, text); }
+  constexpr Entry egOnWindows(std::string_view line) const {
+    return added(&Entry::windowsExamples, line);
+  }
+  constexpr Entry meansOnWindows(std::string_view text) const {
+    return with(&Entry::windowsMeaning, text);
+  }
+  constexpr Entry untestedBecause(std::string_view why, unsigned on = kBothPlatforms) const {
+    return with(&Entry::untested, why).with(&Entry::untestedOn, on);
+  }
+  constexpr Entry systemWords() const { return with(&Entry::kind, Kind::kSystemWords); }
 };
 
 // The words of `entry`, its places filled in order with `values`, in the
