@@ -8,14 +8,12 @@
 //   checks the lines alone, for a build whose tests skip some (under the
 //   sanitizers, which no memory limit lets start).
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "common/messages/catalogue.h"
